@@ -1,0 +1,50 @@
+#pragma once
+// The expression evaluator: a function text and a value of x give a double.
+// It works in one program-wide table of cells and is not re-entrant.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+enum TCellKind : std::uint8_t {
+    ckEmpty = 0,
+    ckNumber = 1,
+    ckPlus = 2,
+    ckMinus = 3,
+    ckMul = 4,
+    ckDiv = 5,
+    ckPower = 6,
+    ckOpen = 7,
+    ckClose = 8,
+    ckSin = 9,
+    ckCos = 10,
+    ckTg = 11,
+    ckLg = 12,
+    ckLn = 13,
+};
+
+struct TCell {
+    TCellKind Kind = ckEmpty;
+    double Value = 0;
+};
+
+constexpr int MaxCells = 50;
+
+// Cells[1] .. Cells[MaxCells]; element 0 is never used.
+extern std::array<TCell, MaxCells + 1> Cells;
+
+// The scan's position in the text and the reduction's current cell number.
+extern int Position;
+
+// The evaluator's refusal of a text that it cannot reduce.
+extern const char* const CrookedExpression;
+
+// Removes cell n (1..49) by moving cells n+1..50 one place to the front; cell 50
+// keeps its contents. Does nothing for n of 50 or more.
+void DelCell(int n);
+
+// The value of `text` at x. Raises EConvertError for a malformed number run,
+// EZeroDivide, EInvalidOp or EOverflow for a floating-point fault. A text that
+// cannot be reduced, or that would fill the table, shows the error dialog and
+// returns Value of cell 1 as it then stands.
+double CalcExpr(std::string text, double x);

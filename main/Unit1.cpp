@@ -1,0 +1,239 @@
+#include "main/Unit1.h"
+
+#include "evaluator/Unit4.h"
+#include "methods/Unit2.h"
+#include "methods/Unit5.h"
+#include "methods/Unit7.h"
+#include "methods/Unit8.h"
+#include "platform/Dialogs.h"
+#include "search/Unit3.h"
+#include "search/Unit9.h"
+#include "texts/Filters.h"
+#include "texts/NumberTexts.h"
+
+#include <QTabBar>
+
+double XFind = 0;
+double ValA = 0;
+double ValB = 0;
+double Eps = 0;
+double XPrev = 0;
+std::int32_t StepNo = 0;
+std::uint8_t Digits = 0;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kTolerance = QStringLiteral("\u20AC =");
+
+const char* const kWrongInterval = "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
+                                   "- там корня нет;\r"
+                                   "- на этом отрезке несколько корней.";
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+TForm1::TForm1() {
+    setWindowTitle(".:Qor:. Методы приближенного вычисления");
+    SetClientSize(480, 327, true);
+
+    GroupBox1 = new TGroupBox(this, 0, 228, 481, 97);
+    BitBtn1 = new TBitBtn(this, 344, 184, 137, 49, "%РЕШИТЬ%");
+    SetFontStyle(BitBtn1, 19, true, QColor(0, 0, 128));
+    Button1 = new TButton(this, 8, 288, 209, 25, "Поиск всех значений f(x)");
+    TabbedNotebook1 = new TTabbedNotebook(this, 0, 0, 481, 185);
+    QFont tabFont = TabbedNotebook1->tabBar()->font();
+    tabFont.setPixelSize(11);
+    TabbedNotebook1->tabBar()->setFont(tabFont);
+    BitBtn2 = new TBitBtn(this, 0, 184, 345, 49, "Найти a = , b =    и    %РЕШИТЬ%");
+    SetFontStyle(BitBtn2, 21, true, QColor(255, 0, 0));
+
+    Label5 = new TLabel(GroupBox1, 24, 25, "x =");
+    Label6 = new TLabel(GroupBox1, 264, 24, "...");
+    Label1 = new TLabel(GroupBox1, 216, 24, "f(x) =");
+    Label23 = new TLabel(GroupBox1, 224, 56, "Учебная программа");
+    SetFontStyle(Label23, 13, true);
+    Label24 = new TLabel(GroupBox1, 368, 58, "версия 1.0");
+    SetFontStyle(Label24, 12, true);
+    Label25 = new TLabel(GroupBox1, 224, 72, "Вопросы - на кафедру");
+    SetFontStyle(Label25, 19, true);
+    for (TLabel* credit : {Label23, Label24, Label25})
+        credit->setEnabled(false);
+    Edit4 = NumberField(GroupBox1, 56, 21, 73, "0");
+    Button2 = new TButton(GroupBox1, 136, 23, 75, 25, "Найти");
+
+    CreatePage0(TabbedNotebook1->AddPage("Метод хорд"));
+    CreatePage1(TabbedNotebook1->AddPage("Метод касательных"));
+    CreatePage2(TabbedNotebook1->AddPage("Метод половинного деления"));
+    CreatePage3(TabbedNotebook1->AddPage("Метод итераций"));
+    SetTabOrder();
+
+    Bind(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Bind(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    Bind(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+            [this](int index) { RunHandler([this, index] { TabbedNotebook1Change(index); }); });
+
+    RunHandler([this] { FormCreate(); });
+}
+
+TEdit* TForm1::NumberField(QWidget* page, int left, int top, int width, const QString& text) {
+    auto* field = new TEdit(page, left, top, width, 28, text);
+    field->OnKeyPress = [this](QObject* sender, QChar& key) { Edit16KeyPress(sender, key); };
+    return field;
+}
+
+TEdit* TForm1::FormulaField(QWidget* page, int left, int top, int width, const QString& text) {
+    auto* field = new TEdit(page, left, top, width, 28, text);
+    field->OnKeyPress = [this](QObject* sender, QChar& key) { Edit18KeyPress(sender, key); };
+    return field;
+}
+
+void TForm1::CreatePage0(QWidget* page) {
+    Label9 = new TLabel(page, 16, 16, "a =");
+    Edit1 = NumberField(page, 48, 12, 49, "1,5");
+    Label10 = new TLabel(page, 120, 16, "b =");
+    Edit2 = NumberField(page, 152, 12, 49, "2");
+    Label7 = new TLabel(page, 232, 16, "e=");
+    Edit5 = NumberField(page, 264, 12, 57, "0,001");
+    Label12 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Edit3 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
+}
+
+void TForm1::CreatePage1(QWidget* page) {
+    Label13 = new TLabel(page, 16, 16, "a =");
+    Edit11 = NumberField(page, 48, 12, 49, "1,5");
+    Label14 = new TLabel(page, 120, 16, "b =");
+    Edit12 = NumberField(page, 152, 12, 49, "2");
+    Label15 = new TLabel(page, 232, 16, "e =");
+    Edit13 = NumberField(page, 264, 12, 57, "0,001");
+    Label16 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Edit7 = FormulaField(page, 224, 52, 241, "lg(x)-x*x+3");
+    Label2 = new TLabel(page, 16, 88, "Производная  f'(x) =");
+    Edit8 = FormulaField(page, 224, 84, 241, "ln(10)/x-2*x");
+    Label3 = new TLabel(page, 16, 120, "Вторая производная f''(x) =");
+    Edit6 = FormulaField(page, 224, 116, 241, "0-ln(10)/x*x-2");
+}
+
+void TForm1::CreatePage2(QWidget* page) {
+    Label4 = new TLabel(page, 16, 16, "a =");
+    Edit9 = NumberField(page, 48, 12, 49, "0");
+    Label8 = new TLabel(page, 120, 16, "b =");
+    Edit10 = NumberField(page, 152, 12, 49, "1");
+    Label11 = new TLabel(page, 232, 16, "e =");
+    Edit14 = NumberField(page, 264, 12, 57, "0,001");
+    Label17 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Edit15 = FormulaField(page, 224, 52, 241, "x*x-0,6");
+}
+
+void TForm1::CreatePage3(QWidget* page) {
+    Label18 = new TLabel(page, 16, 16, "x   =");
+    Label19 = new TLabel(page, 23, 12, "(0)");
+    SetFontStyle(Label19, 11);
+    Edit16 = NumberField(page, 48, 12, 49, "2");
+    Label20 = new TLabel(page, 128, 16, "e =");
+    Edit17 = NumberField(page, 152, 12, 65, "0,001");
+    Label21 = new TLabel(page, 8, 56, "Уравнение в виде");
+    Label22 = new TLabel(page, 152, 54, "x =");
+    SetFontStyle(Label22, 19, true);
+    Edit18 = FormulaField(page, 184, 52, 265, "(lg(x)+3)^(1/2)");
+}
+
+void TForm1::SetTabOrder() {
+    const QList<QWidget*> chain = {TabbedNotebook1, Edit1, Edit2, Edit5, Edit3, Edit11,
+                                   Edit12, Edit13, Edit7, Edit6, Edit8, Edit9, Edit10,
+                                   Edit14, Edit15, Edit16, Edit17, Edit18, BitBtn1, Button1,
+                                   Edit4, Button2, BitBtn2};
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+}
+
+void TForm1::FormCreate() {
+    for (TLabel* label : {Label7, Label15, Label11, Label20})
+        label->setText(kTolerance);
+}
+
+void TForm1::TabbedNotebook1Change(int NewTab) {
+    const bool evaluable = NewTab != 3;
+    Button2->setEnabled(evaluable);
+    Button1->setEnabled(evaluable);
+}
+
+void TForm1::Edit16KeyPress(QObject*, QChar& Key) {
+    Key = QChar(static_cast<char16_t>(NumberFilter(Key.unicode())));
+}
+
+void TForm1::Edit18KeyPress(QObject*, QChar& Key) {
+    Key = QChar(static_cast<char16_t>(FormulaFilter(Key.unicode())));
+}
+
+double TForm1::GetFunc(double x) { return CalcExpr(Std(Edit3->text()), x); }
+
+void TForm1::Button2Click() {
+    XFind = ConvertNumber(Std(Edit4->text()));
+    double value = 0;
+    switch (TabbedNotebook1->currentIndex()) {
+    case 0: value = GetFunc(XFind); break;
+    case 1: value = CalcExpr(Std(Edit7->text()), XFind); break;
+    case 2: value = CalcExpr(Std(Edit15->text()), XFind); break;
+    default: return;
+    }
+    Label6->setText(QString::fromStdString(GeneralNumberText(value)));
+}
+
+void TForm1::Button1Click() { Get_ab->ShowModal(); }
+
+void TForm1::BitBtn2Click() { SetAB->ShowModal(); }
+
+void TForm1::ReadField(const TEdit* field, double& value) {
+    value = ConvertNumber(Std(field->text()));
+}
+
+bool TForm1::SignsDiffer(const QString& function) {
+    const std::string text = Std(function);
+    if (CalcExpr(text, ValA) < 0 && CalcExpr(text, ValB) < 0)
+        return false;
+    if (CalcExpr(text, ValA) > 0 && CalcExpr(text, ValB) > 0)
+        return false;
+    return true;
+}
+
+void TForm1::BitBtn1Click() {
+    struct Page {
+        TEdit* A;
+        TEdit* B;
+        TEdit* E;
+        TEdit* Function; // the text of the sign check, if any
+    };
+    const Page pages[] = {{Edit1, Edit2, Edit5, Edit3},
+                          {Edit11, Edit12, Edit13, nullptr},
+                          {Edit9, Edit10, Edit14, Edit15},
+                          {Edit16, nullptr, Edit17, nullptr}};
+    StepNo = 0;
+    const int index = TabbedNotebook1->currentIndex();
+    if (index < 0 || index > 3)
+        return;
+    const Page& page = pages[index];
+    ReadField(page.A, ValA);
+    if (page.B)
+        ReadField(page.B, ValB);
+    ReadField(page.E, Eps);
+    if (page.Function && !SignsDiffer(page.Function->text())) {
+        ShowErrorDialog(kWrongInterval);
+        return;
+    }
+    Digits = DigitsRule(Std(page.E->text()));
+    switch (index) {
+    case 0:
+        Form2->Button1->setEnabled(true);
+        Form2->Button1Click();
+        Form2->ShowModal();
+        break;
+    case 1: MetodKas->ShowModal(); break;
+    case 2: MetodDel->ShowModal(); break;
+    case 3: MetodIter->ShowModal(); break;
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The main window: the four method pages, the evaluation at one x, the buttons
+// of the two aids and the solve request; and the program-wide shared values.
+
+#include "platform/Controls.h"
+#include "platform/QtPlatform.h"
+
+#include <cstdint>
+
+// Shared values, zero at start.
+extern double XFind;        // the x of the evaluation at one point
+extern double ValA;         // the end a; on the iteration page the current approximation
+extern double ValB;         // the end b
+extern double Eps;          // the tolerance e, never rounded
+extern double XPrev;        // the chord method's previous approximation
+extern std::int32_t StepNo; // the number of the current step
+extern std::uint8_t Digits; // the places of the tolerance text
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    TLabel* Label5;
+    TEdit* Edit4;
+    TGroupBox* GroupBox1;
+    TButton* Button2;
+    TLabel* Label6;
+    TBitBtn* BitBtn1;
+    TButton* Button1;
+    TLabel* Label1;
+    TTabbedNotebook* TabbedNotebook1;
+    TLabel* Label9;
+    TEdit* Edit1;
+    TLabel* Label10;
+    TEdit* Edit2;
+    TLabel* Label7;
+    TEdit* Edit5;
+    TEdit* Edit3;
+    TLabel* Label12;
+    TLabel* Label13;
+    TEdit* Edit11;
+    TLabel* Label14;
+    TEdit* Edit12;
+    TLabel* Label15;
+    TEdit* Edit13;
+    TLabel* Label16;
+    TEdit* Edit7;
+    TLabel* Label2;
+    TLabel* Label3;
+    TEdit* Edit6;
+    TLabel* Label4;
+    TEdit* Edit9;
+    TLabel* Label8;
+    TEdit* Edit10;
+    TLabel* Label11;
+    TEdit* Edit14;
+    TLabel* Label17;
+    TEdit* Edit15;
+    TLabel* Label18;
+    TLabel* Label19;
+    TEdit* Edit16;
+    TLabel* Label20;
+    TEdit* Edit17;
+    TLabel* Label21;
+    TLabel* Label22;
+    TEdit* Edit18;
+    TLabel* Label23;
+    TLabel* Label24;
+    TLabel* Label25;
+    TEdit* Edit8;
+    TBitBtn* BitBtn2;
+
+    void Button1Click();
+    void Button2Click();
+    // The value of the chord page's function text at x.
+    double GetFunc(double x);
+    // The solve request.
+    void BitBtn1Click();
+    void FormCreate();
+    void TabbedNotebook1Change(int NewTab);
+    void Edit16KeyPress(QObject* Sender, QChar& Key);
+    void Edit18KeyPress(QObject* Sender, QChar& Key);
+    void BitBtn2Click();
+
+private:
+    void CreatePage0(QWidget* page);
+    void CreatePage1(QWidget* page);
+    void CreatePage2(QWidget* page);
+    void CreatePage3(QWidget* page);
+    TEdit* NumberField(QWidget* page, int left, int top, int width, const QString& text);
+    TEdit* FormulaField(QWidget* page, int left, int top, int width, const QString& text);
+    void SetTabOrder();
+    // Reads one number field into a shared value.
+    static void ReadField(const TEdit* field, double& value);
+    // The sign check of the solve request: false when f(a) and f(b) are both
+    // below 0 or both above 0.
+    static bool SignsDiffer(const QString& function);
+};
+
+extern TForm1* Form1;

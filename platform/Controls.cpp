@@ -1,0 +1,102 @@
+#include "platform/Controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    control->setFont(font);
+    if (color.isValid()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::ButtonText, color);
+        palette.setColor(QPalette::Text, color);
+        control->setPalette(palette);
+    }
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->adjustSize();
+}
+
+TLabel::TLabel(QWidget* parent, int left, int top, const QString& text) : QLabel(parent) {
+    move(left, top);
+    setText(text);
+}
+
+void TLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    adjustSize();
+}
+
+TEdit::TEdit(QWidget* parent, int left, int top, int width, int height, const QString& text)
+    : QLineEdit(text, parent) {
+    setGeometry(left, top, width, height);
+    setCursorPosition(0);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!OnKeyPress || command || event->text().size() != 1) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QChar key = event->text().at(0);
+    OnKeyPress(this, key);
+    if (key == event->text().at(0)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent mapped(event->type(), Qt::Key_unknown, event->modifiers(), QString(key),
+                     event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&mapped);
+}
+
+TButton::TButton(QWidget* parent, int left, int top, int width, int height, const QString& text)
+    : QPushButton(text, parent) {
+    setGeometry(left, top, width, height);
+    setAutoDefault(false);
+}
+
+TBevel::TBevel(QWidget* parent, int left, int top, int width, int height) : QFrame(parent) {
+    setGeometry(left, top, width, height);
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 1, width() - 1, 1);
+}
+
+TGroupBox::TGroupBox(QWidget* parent, int left, int top, int width, int height)
+    : QGroupBox(parent) {
+    setGeometry(left, top, width, height);
+}
+
+TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
+    : QPlainTextEdit(parent) {
+    setGeometry(left, top, width, height);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TMemo::AddLine(const QString& line) { appendPlainText(line); }
+
+QStringList TMemo::Lines() const {
+    const QString text = toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+TTabbedNotebook::TTabbedNotebook(QWidget* parent, int left, int top, int width, int height)
+    : QTabWidget(parent) {
+    setGeometry(left, top, width, height);
+}
+
+QWidget* TTabbedNotebook::AddPage(const QString& tabText) {
+    auto* page = new QWidget;
+    addTab(page, tabText);
+    return page;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The controls the windows are built from, placed at pixel positions as on the
+// designer's grid, with fonts given in pixels.
+
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+// Sets the pixel size, weight and (when valid) text colour of a control's font.
+void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor color = QColor());
+
+// A label that sizes itself to its text.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, int left, int top, const QString& text);
+    void setText(const QString& text);
+};
+
+// An edit field whose key-press handler may replace the typed character before
+// the field takes it. Pasted text and the program's own writes are not filtered.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyPressHandler = std::function<void(QObject* sender, QChar& key)>;
+    TEdit(QWidget* parent, int left, int top, int width, int height, const QString& text);
+    KeyPressHandler OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A push button; only a button made default reacts to the Enter key.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
+};
+
+// The picture button, used without a picture.
+using TBitBtn = TButton;
+
+// A bevel drawn as its top edge only: the fraction bars of the step windows.
+class TBevel : public QFrame {
+    Q_OBJECT
+public:
+    TBevel(QWidget* parent, int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A group box without caption.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupBox(QWidget* parent, int left, int top, int width, int height);
+};
+
+// A multi-line text box with a vertical scroll bar.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TMemo(QWidget* parent, int left, int top, int width, int height);
+    void AddLine(const QString& line);
+    QStringList Lines() const;
+};
+
+// Pages with tabs.
+class TTabbedNotebook : public QTabWidget {
+    Q_OBJECT
+public:
+    TTabbedNotebook(QWidget* parent, int left, int top, int width, int height);
+    QWidget* AddPage(const QString& tabText);
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The toolkit pieces the windows expect: forms shown modally with an activation
+// handler, event handlers entered through one guard, closes deferred until the
+// handler that asked for them has returned, and the message boxes.
+
+#include <QApplication>
+#include <QDialog>
+
+#include <functional>
+
+// Runs one event handler. An error that escapes it is reported in the default
+// error box and the program goes on; a window asked to close while it ran
+// closes once it has returned. No exception ever crosses a Qt frame.
+void RunHandler(const std::function<void()>& handler);
+
+// Connects `signal` of `sender` to a handler method of `form`, through the guard.
+template <class Sender, class Signal, class Form>
+void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)()) {
+    QObject::connect(sender, signal, form, [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); });
+}
+
+// The base of every window: money green, created hidden, centred when shown,
+// hidden rather than destroyed when closed.
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Shows the window modally; returns when it has been closed.
+    int ShowModal();
+
+    // Asks the window to close: at once outside a handler, after the running
+    // handler has returned inside one.
+    void Close();
+
+    // Runs each time the window is shown, inside its own event loop.
+    virtual void FormActivate() {}
+
+protected:
+    // Window size and frame: `sizeable` gives a resizable window with the usual
+    // title-bar buttons, otherwise a fixed dialog frame with a close box.
+    void SetClientSize(int width, int height, bool sizeable);
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The application object: reports an error that escapes any event as the last
+// resort of the guard.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Sets the application title, maps the missing "MS Sans Serif" onto a metric
+// twin and makes the message boxes real Qt boxes.
+void SetupPlatform(const QString& title);
+
+// Fills the dialog seam with Qt message boxes.
+void InstallMessageBoxes();

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the Debian packages the build, the program and the tests need.
+# Does nothing when they are all present; uses sudo when not run as root.
+set -eu
+
+PACKAGES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
+if [ "${WITH_BENCH:-0}" = 1 ]; then
+    PACKAGES="$PACKAGES libbenchmark-dev libmuparser-dev valgrind"
+fi
+if [ "${WITH_FUZZ:-0}" = 1 ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
+fi
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing

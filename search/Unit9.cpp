@@ -1,0 +1,9 @@
+#include "search/Unit9.h"
+
+TSetAB* SetAB = nullptr;
+
+TSetAB::TSetAB() {
+    setWindowTitle("Поиск интервала");
+    SetClientSize(321, 192, false);
+}
+

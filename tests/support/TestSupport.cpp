@@ -1,0 +1,79 @@
+#include "tests/support/TestSupport.h"
+
+#include "main/Program.h"
+#include "main/Unit1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+DialogRecorder& DialogRecorder::Instance() {
+    static DialogRecorder recorder;
+    return recorder;
+}
+
+QStringList DialogRecorder::Texts() const {
+    QStringList texts;
+    for (const DialogRequest& d : Dialogs)
+        texts << QString::fromStdString(d.Text);
+    return texts;
+}
+
+void EnsureProgram() {
+    if (Form1)
+        return;
+    CreateProgram();
+    SetDialogHandler([](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
+    Form1->show();
+}
+
+void SetField(TEdit* field, const QString& text) { field->setText(text); }
+
+void CloseWindow(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
+
+struct ModalDriver::State {
+    QTimer timer;
+    QPointer<QWidget> before;
+    QPointer<QWidget> candidate;
+    QDeadlineTimer deadline;
+};
+
+ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs)
+    : state_(new State) {
+    state_->before = QApplication::activeModalWidget();
+    state_->deadline = QDeadlineTimer(timeoutMs);
+    state_->timer.setInterval(5);
+    QObject::connect(&state_->timer, &QTimer::timeout, [this, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (state_->deadline.hasExpired()) {
+            state_->timer.stop();
+            timedOut_ = true;
+            while (QWidget* open = QApplication::activeModalWidget()) {
+                if (open == state_->before)
+                    break;
+                CloseWindow(open);
+            }
+            return;
+        }
+        if (!modal || modal == state_->before || !modal->isVisible())
+            return;
+        // Seen on two polls in a row: its queued activation has run.
+        if (state_->candidate != modal) {
+            state_->candidate = modal;
+            return;
+        }
+        state_->timer.stop();
+        ran_ = true;
+        action(modal);
+    });
+    state_->timer.start();
+}
+
+ModalDriver::~ModalDriver() { delete state_; }

@@ -1,0 +1,53 @@
+#pragma once
+// What the window tests share: the whole program created once per test binary,
+// dialogs recorded instead of shown, and a driver that acts inside the next
+// modal window without ever blocking the run.
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class TEdit;
+
+// Records every dialog the program shows; installed for the whole test binary.
+class DialogRecorder {
+public:
+    static DialogRecorder& Instance();
+    void Clear() { Dialogs.clear(); }
+    // The texts of the recorded dialogs, in order.
+    QStringList Texts() const;
+    std::vector<DialogRequest> Dialogs;
+};
+
+// Creates the eight windows once (as the program's start does), shows the main
+// window and records dialogs from then on.
+void EnsureProgram();
+
+// Puts a text into a field as the program would (no key filter).
+void SetField(TEdit* field, const QString& text);
+
+// Runs `action` inside the next modal window that opens (the argument is that
+// window) once its activation handler has run; then the window is expected to be
+// closed by the action. After `timeoutMs` every modal window is closed so that a
+// failing test never hangs; TimedOut() then tells.
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+    ~ModalDriver();
+    bool Ran() const { return ran_; }
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    struct State;
+    State* state_;
+    bool ran_ = false;
+    bool timedOut_ = false;
+};
+
+// Closes a modal window the way its close box does.
+void CloseWindow(QWidget* window);
