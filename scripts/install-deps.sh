@@ -3,12 +3,11 @@
 # Does nothing when they are all present; uses sudo when not run as root.
 set -eu
 
-PACKAGES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
+# Build and run; the fuzzers (clang); checks of the desktop files and the package.
+PACKAGES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
 if [ "${WITH_BENCH:-0}" = 1 ]; then
     PACKAGES="$PACKAGES libbenchmark-dev libmuparser-dev valgrind"
-fi
-if [ "${WITH_FUZZ:-0}" = 1 ]; then
-    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
 fi
 
 missing=""
