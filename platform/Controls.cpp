@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTabBar>
 
 void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
     QFont font = control->font();
@@ -93,6 +94,10 @@ QStringList TMemo::Lines() const {
 TTabbedNotebook::TTabbedNotebook(QWidget* parent, int left, int top, int width, int height)
     : QTabWidget(parent) {
     setGeometry(left, top, width, height);
+    // All four tabs fit the window's width in one row, as on the designer's grid.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 6px; }");
 }
 
 QWidget* TTabbedNotebook::AddPage(const QString& tabText) {
