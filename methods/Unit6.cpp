@@ -1,10 +1,149 @@
 #include "methods/Unit6.h"
 
+#include "evaluator/Unit4.h"
+#include "main/Unit1.h"
+#include "methods/Unit2.h"
+#include "platform/Faults.h"
+#include "texts/NumberTexts.h"
+
+#include <cmath>
+
 TMetodKas2* MetodKas2 = nullptr;
+
+double XCur = 0;
+
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");      // stands for the minus
+const QString kTolerance = QStringLiteral("\u20AC"); // the sign of e
+
+QString StepText(int n) {
+    return QString::fromStdString(StepLabel(n));
+}
+
+// x - fx / dfx; a zero derivative is the division fault, 0/0 the invalid one.
+double TangentStep(double x, double fx, double dfx) {
+    if (dfx == 0) {
+        if (fx == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return StoreDouble(x - static_cast<long double>(fx) / dfx);
+}
+
+} // namespace
 
 TMetodKas2::TMetodKas2() {
     setWindowTitle("Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)");
     SetClientSize(518, 310, false);
+    CreateFormulaRows();
+    CreateDifferenceBox();
+    Button1 = new TButton(this, 176, 272, 153, 33, "Далее >>>");
+    SetFontStyle(Button1, 24, true);
+    Bind(Button1, &QPushButton::clicked, this, &TMetodKas2::Button1Click);
 }
 
-double XCur = 0;
+void TMetodKas2::CreateFormulaRows() {
+    // Row 1: the formula with x(n-1) put in.
+    Label1 = new TLabel(this, 8, 16, "x");
+    SetFontStyle(Label1, 19, true);
+    Label2 = new TLabel(this, 18, 8, "(1)");
+    Label3 = new TLabel(this, 48, 16, "=");
+    SetFontStyle(Label3, 19);
+    Label13 = new TLabel(this, 72, 16, "Label13");
+    Label23 = new TLabel(this, 160, 16, "-");
+    SetFontStyle(Label23, 19, true);
+    Label4 = new TLabel(this, 176, 8, "Label4");
+    Bevel1 = new TBevel(this, 168, 27, 233, 17);
+    Label5 = new TLabel(this, 176, 32, "Label5");
+    Label6 = new TLabel(this, 400, 16, "=");
+    SetFontStyle(Label6, 19);
+    // Row 2: the values put in, and the new approximation.
+    Label7 = new TLabel(this, 48, 80, "=");
+    SetFontStyle(Label7, 19);
+    Label16 = new TLabel(this, 72, 80, "Label16");
+    Label24 = new TLabel(this, 160, 80, "-");
+    SetFontStyle(Label24, 19, true);
+    Label8 = new TLabel(this, 176, 72, "Label4");
+    Bevel2 = new TBevel(this, 168, 91, 233, 17);
+    Label10 = new TLabel(this, 176, 96, "Label5");
+    Label9 = new TLabel(this, 400, 80, "=");
+    SetFontStyle(Label9, 19);
+    Label15 = new TLabel(this, 416, 80, "Label15");
+}
+
+void TMetodKas2::CreateDifferenceBox() {
+    GroupBox1 = new TGroupBox(this, 6, 128, 507, 137);
+    Label21 = new TLabel(GroupBox1, 16, 33, "|x      - x    | =");
+    SetFontStyle(Label21, 19);
+    Label22 = new TLabel(GroupBox1, 30, 23, "(1)");
+    Label20 = new TLabel(GroupBox1, 79, 23, "(1)");
+    Label18 = new TLabel(GroupBox1, 128, 37, "Label18");
+    Label25 = new TLabel(GroupBox1, 72, 64, "КОНЕЦ РЕШЕНИЯ !");
+    SetFontStyle(Label25, 32, true, QColor(0, 128, 0));
+    Label26 = new TLabel(GroupBox1, 96, 104, "x = ");
+    SetFontStyle(Label26, 19, false, QColor(255, 0, 0));
+}
+
+void TMetodKas2::FormActivate() {
+    Label25->hide();
+    Label26->hide();
+    Button1->setEnabled(true);
+    Button1Click();
+}
+
+QString TMetodKas2::WriteFormula(int n) {
+    Label2->setText(StepText(n));
+    const QString x = Form2->SetFormat(XCur);
+    Label13->setText(x);
+    Label4->setText("f(" + x + ")");
+    Label5->setText("f'(" + x + ")");
+    return x;
+}
+
+void TMetodKas2::WriteValues(const QString& x, double& fx, double& dfx) {
+    fx = CalcExpr(Form1->Edit7->text().toStdString(), XCur);
+    dfx = CalcExpr(Form1->Edit8->text().toStdString(), XCur);
+    const QString fText = Form2->SetFormat(fx);
+    const QString dfText = Form2->SetFormat(dfx);
+    Label16->setText(x);
+    Label8->setText(fText);
+    Label10->setText(dfText);
+}
+
+double TMetodKas2::WriteDifference(int n, double xn, const QString& nText, const QString& x) {
+    Label22->setText(StepText(n));
+    Label20->setText(StepText(n - 1));
+    double d = StoreDouble(std::fabs(static_cast<long double>(xn) - XCur));
+    const QString dText = Form2->SetFormat(d);
+    // The new approximation stands first.
+    Label18->setText(nText + "  " + kDash + "  " + x + " = " + dText);
+    return d;
+}
+
+void TMetodKas2::TestDistance(double d, double xn, const QString& nText) {
+    if (d > Eps) {
+        Label18->setText(Label18->text() + "   >  " + kTolerance);
+        XCur = xn;
+        return;
+    }
+    // XCur keeps x(n-1); the root shown is x(n).
+    Label18->setText(Label18->text() + "   <  " + kTolerance);
+    Label25->show();
+    Label26->show();
+    Label26->setText("x = " + nText);
+    Button1->setEnabled(false);
+}
+
+void TMetodKas2::Button1Click() {
+    const int n = ++StepNo;
+    const QString x = WriteFormula(n);
+    double fx = 0;
+    double dfx = 0;
+    WriteValues(x, fx, dfx);
+    double xn = TangentStep(XCur, fx, dfx);
+    const QString nText = Form2->SetFormat(xn);
+    Label15->setText(nText);
+    const double d = WriteDifference(n, xn, nText, x);
+    TestDistance(d, xn, nText);
+}

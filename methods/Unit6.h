@@ -1,12 +1,57 @@
 #pragma once
+// The tangent method's steps window: one step of x(n) = x(n-1) - f/f' per press,
+// each written out with its numbers and the distance compared with e.
 
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 
 class TMetodKas2 : public TForm {
     Q_OBJECT
-public:
+  public:
     TMetodKas2();
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TBevel* Bevel1;
+    TLabel* Label6;
+    TLabel* Label8;
+    TLabel* Label10;
+    TLabel* Label7;
+    TBevel* Bevel2;
+    TLabel* Label9;
+    TLabel* Label15;
+    TGroupBox* GroupBox1;
+    TLabel* Label26;
+    TLabel* Label25;
+    TLabel* Label21;
+    TLabel* Label22;
+    TLabel* Label18;
+    TLabel* Label20;
+    TLabel* Label13;
+    TLabel* Label16;
+    TLabel* Label23;
+    TLabel* Label24;
+    TButton* Button1;
+
+    // Hides the end, enables the button and performs the first step.
+    void FormActivate() override;
+    // Performs one step.
+    void Button1Click();
+
+  private:
+    void CreateFormulaRows();
+    void CreateDifferenceBox();
+    // Raises the step number and writes the formula with x(n-1); returns its text.
+    QString WriteFormula(int n);
+    // Writes f(x(n-1)) and f'(x(n-1)), both rounded in place.
+    void WriteValues(const QString& x, double& fx, double& dfx);
+    // Writes the rounded distance between x(n) and x(n-1) and returns it.
+    double WriteDifference(int n, double xn, const QString& nText, const QString& x);
+    // Goes on from x(n) while the distance is above e, else shows the root.
+    void TestDistance(double d, double xn, const QString& nText);
 };
 
 extern TMetodKas2* MetodKas2;
