@@ -1,9 +1,132 @@
 #include "methods/Unit7.h"
 
+#include "evaluator/Unit4.h"
+#include "main/Unit1.h"
+#include "methods/Unit2.h"
+#include "platform/Faults.h"
+#include "texts/NumberTexts.h"
+
+#include <cmath>
+
 TMetodDel* MetodDel = nullptr;
+
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");      // stands for the minus
+const QString kTolerance = QStringLiteral("\u20AC"); // the program's sign for e
+
+} // namespace
 
 TMetodDel::TMetodDel() {
     setWindowTitle("Решение МЕТОДОМ ПОЛОВИННОГО ДЕЛЕНИЯ");
     SetClientSize(518, 249, false);
+
+    Label1 = new TLabel(this, 8, 16, "x");
+    SetFontStyle(Label1, 19, true);
+    Label2 = new TLabel(this, 18, 8, "(1)");
+    SetFontStyle(Label2, 11);
+    Label3 = new TLabel(this, 48, 16, "=");
+    SetFontStyle(Label3, 19);
+    Label4 = new TLabel(this, 72, 8, "Label4");
+    Bevel1 = new TBevel(this, 64, 27, 329, 17);
+    Label5 = new TLabel(this, 216, 32, "2");
+    Label13 = new TLabel(this, 392, 16, "=");
+    SetFontStyle(Label13, 19);
+    Label15 = new TLabel(this, 416, 16, "Label15");
+
+    Button1 = new TButton(this, 176, 208, 161, 33, "Далее >>>");
+    SetFontStyle(Button1, 24, true);
+    GroupBox1 = new TGroupBox(this, 8, 64, 497, 137);
+    Label21 = new TLabel(GroupBox1, 16, 33, "|a  -  b| =");
+    SetFontStyle(Label21, 19);
+    Label18 = new TLabel(GroupBox1, 88, 37, "Label18");
+    Label7 = new TLabel(GroupBox1, 40, 72, "f(a) =");
+    SetFontStyle(Label7, 19, true);
+    Label8 = new TLabel(GroupBox1, 96, 74, "Label8");
+    Label16 = new TLabel(GroupBox1, 16, 105, "f(x    ) =");
+    SetFontStyle(Label16, 19, true);
+    Label6 = new TLabel(GroupBox1, 38, 98, "(1)");
+    SetFontStyle(Label6, 11);
+    Label24 = new TLabel(GroupBox1, 96, 107, "f(gsg) =");
+    Label19 = new TLabel(GroupBox1, 252, 89, "=>    [a ;  b]");
+    SetFontStyle(Label19, 19, true);
+    Label25 = new TLabel(GroupBox1, 184, 64, "КОНЕЦ РЕШЕНИЯ !");
+    SetFontStyle(Label25, 32, true, QColor(0, 128, 0));
+    Label26 = new TLabel(GroupBox1, 264, 104, "x = ");
+    SetFontStyle(Label26, 19, false, QColor(255, 0, 0));
+
+    Bind(Button1, &QPushButton::clicked, this, &TMetodDel::Button1Click);
 }
 
+void TMetodDel::FormActivate() {
+    SetVisible({Label21, Label18}, true);
+    SetVisible({Label7, Label8, Label16, Label24, Label6, Label19, Label25, Label26}, false);
+    Button1->setEnabled(true);
+    Button1Click();
+}
+
+void TMetodDel::Button1Click() {
+    ++StepNo;
+    const int n = StepNo;
+    Label2->setText(QString::fromStdString(StepLabel(n)));
+    const QString sa = Form2->SetFormat(ValA);
+    const QString sb = Form2->SetFormat(ValB);
+    Label4->setText(sa + "  +  " + sb);
+    double c = StoreDouble((static_cast<long double>(ValA) + ValB) / 2);
+    const QString sc = Form2->SetFormat(c);
+    Label15->setText(sc);
+    TestWidth(sa, sb, sc);
+    if (StepNo == 0)
+        return;
+    SetVisible({Label7, Label8, Label16, Label24, Label6, Label19}, true);
+    const double fa = WriteSignRow(Label8, sa, ValA);
+    Label6->setText(QString::fromStdString(StepLabel(n)));
+    const double fc = WriteSignRow(Label24, sc, c);
+    Update(fa, fc, c);
+    if (fc == 0) {
+        SetVisible({Label19, Label7, Label8, Label21, Label18}, false);
+        ShowEnd(sc);
+    }
+}
+
+void TMetodDel::TestWidth(const QString& sa, const QString& sb, const QString& sc) {
+    double w = StoreDouble(std::fabs(static_cast<long double>(ValA) - ValB));
+    const QString sw = Form2->SetFormat(w);
+    const QString row = sa + "  " + kDash + "  " + sb + " = " + sw;
+    if (w <= 2.0L * Eps) {
+        Label18->setText(row + "   <  2*" + kTolerance);
+        StepNo = 0;
+        SetVisible({Label7, Label8, Label16, Label24, Label6, Label19}, false);
+        ShowEnd(sc);
+    } else {
+        Label18->setText(row + "   >  2*" + kTolerance);
+    }
+}
+
+double TMetodDel::WriteSignRow(TLabel* row, const QString& sx, double x) {
+    double f = CalcExpr(Form1->Edit15->text().toStdString(), x);
+    const QString sf = Form2->SetFormat(f);
+    row->setText("f(" + sx + ") = " + sf + (f > 0 ? "  > 0" : "  < 0"));
+    return f;
+}
+
+void TMetodDel::Update(double fa, double fc, double c) {
+    if ((fa < 0 && fc < 0) || (fa > 0 && fc > 0))
+        ValA = c;
+    else
+        ValB = c;
+    const QString sa = Form2->SetFormat(ValA);
+    const QString sb = Form2->SetFormat(ValB);
+    Label19->setText("=>   [" + sa + " ; " + sb + "]");
+}
+
+void TMetodDel::ShowEnd(const QString& sx) {
+    SetVisible({Label25, Label26}, true);
+    Label26->setText("x = " + sx);
+    Button1->setEnabled(false);
+}
+
+void TMetodDel::SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* control : controls)
+        control->setVisible(visible);
+}
