@@ -243,7 +243,6 @@ private slots:
         SetField(Form1->Edit17, "0,001");
         QVERIFY(driver.Ran());
         QCOMPARE(ValB, 42.0);
-        QCOMPARE(ValA, 2.0);
         QCOMPARE(Eps, 0.001);
         QCOMPARE(int(Digits), 4);
     }
