@@ -1,47 +1,15 @@
 #include "methods/Unit2.h"
 
 #include "main/Unit1.h"
+#include "methods/StepWindow.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
-#include <QColor>
-
 #include <cmath>
-#include <initializer_list>
 
 TForm2* Form2 = nullptr;
 
 namespace {
-
-// The em dash stands for the minus in the rows that show numbers.
-const QString kDash = QStringLiteral("  \u2014  ");
-// The program's sign for the tolerance e.
-const QString kEps = QStringLiteral("\u20AC");
-
-TLabel* StyledLabel(QWidget* parent, int left, int top, const QString& text, int pixelSize,
-                    bool bold = false, QColor color = QColor()) {
-    auto* label = new TLabel(parent, left, top, text);
-    SetFontStyle(label, pixelSize, bold, color);
-    return label;
-}
-
-// The step number "(n)", small and raised after an x like an upper index.
-TLabel* StepNumberLabel(QWidget* parent, int left, int top) {
-    return StyledLabel(parent, left, top, "(1)", 11);
-}
-
-TLabel* EqualsLabel(QWidget* parent, int left, int top) {
-    return StyledLabel(parent, left, top, "=", 19);
-}
-
-QString StepText(int n) {
-    return QString::fromStdString(StepLabel(n));
-}
-
-void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
-    for (QWidget* control : controls)
-        control->setVisible(shown);
-}
 
 // p / q; a zero denominator is a fault, never an infinity.
 double Divide(double p, double q) {
@@ -65,8 +33,7 @@ TForm2::TForm2() {
     setWindowTitle("Решение МЕТОДОМ ХОРД");
     SetClientSize(520, 391, true);
     CreateFormulaRows();
-    Button1 = new TButton(this, 184, 344, 161, 33, "Далее >>>");
-    SetFontStyle(Button1, 24, true);
+    Button1 = NextButton(this, 184, 344, 161);
     CreateResultBox();
     Bind(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
@@ -75,23 +42,23 @@ TForm2::TForm2() {
 void TForm2::CreateFormulaRows() {
     Label1 = StyledLabel(this, 8, 16, "x", 19, true);
     Label2 = StepNumberLabel(this, 18, 8);
-    Label3 = EqualsLabel(this, 48, 16);
+    Label3 = StyledLabel(this, 48, 16, "=", 19);
     Label4 = new TLabel(this, 72, 8, "Label4");
     Bevel1 = new TBevel(this, 64, 27, 329, 17);
     Label5 = new TLabel(this, 72, 32, "Label5");
-    Label6 = EqualsLabel(this, 400, 16);
+    Label6 = StyledLabel(this, 400, 16, "=", 19);
 
-    Label7 = EqualsLabel(this, 48, 80);
+    Label7 = StyledLabel(this, 48, 80, "=", 19);
     Label8 = new TLabel(this, 72, 72, "Label4");
     Bevel2 = new TBevel(this, 64, 91, 329, 17);
     Label10 = new TLabel(this, 72, 96, "Label5");
-    Label9 = EqualsLabel(this, 400, 80);
+    Label9 = StyledLabel(this, 400, 80, "=", 19);
 
-    Label11 = EqualsLabel(this, 48, 144);
+    Label11 = StyledLabel(this, 48, 144, "=", 19);
     Label12 = new TLabel(this, 72, 136, "Label4");
     Bevel3 = new TBevel(this, 64, 155, 329, 17);
     Label14 = new TLabel(this, 72, 160, "Label5");
-    Label13 = EqualsLabel(this, 400, 144);
+    Label13 = StyledLabel(this, 400, 144, "=", 19);
     Label15 = new TLabel(this, 424, 144, "Label15");
 }
 
@@ -107,8 +74,8 @@ void TForm2::CreateResultBox() {
     Label17 = StepNumberLabel(GroupBox1, 40, 61);
     Label24 = new TLabel(GroupBox1, 96, 77, "Label24");
     Label19 = StyledLabel(GroupBox1, 292, 73, "=>    [a ;  b]", 19, true);
-    Label25 = StyledLabel(GroupBox1, 16, 80, "КОНЕЦ РЕШЕНИЯ !", 32, true, QColor(0, 128, 0));
-    Label26 = StyledLabel(GroupBox1, 64, 112, "x = ", 19, false, QColor(255, 0, 0));
+    Label25 = EndMarkLabel(GroupBox1, 16, 80);
+    Label26 = RootLabel(GroupBox1, 64, 112);
 }
 
 QString TForm2::SetFormat(double& Value) {
@@ -163,8 +130,8 @@ void TForm2::WriteEndsRow(const QString& sa, const QString& sb) {
 
 void TForm2::WriteValuesRow(const QString& sa, const QString& sb, const QString& sfa,
                             const QString& sfb) {
-    Label8->setText(sa + " * " + sfb + kDash + sb + " * " + sfa);
-    Label10->setText(sfb + kDash + sfa);
+    Label8->setText(sa + " * " + sfb + DashMinus + sb + " * " + sfa);
+    Label10->setText(sfb + DashMinus + sfa);
 }
 
 double TForm2::ChordPoint(double fa, double fb) {
@@ -185,9 +152,9 @@ bool TForm2::DistanceAboveEps(double x, const QString& sx) {
     const QString sp = SetFormat(XPrev);
     double d = StoreDouble(std::fabs(static_cast<long double>(XPrev) - x));
     const QString sd = SetFormat(d);
-    Label18->setText(sp + kDash + sx + " = " + sd);
+    Label18->setText(DifferenceRow(sp, sx, sd));
     const bool above = d > Eps;
-    Label18->setText(Label18->text() + (above ? "   >  " : "   <  ") + kEps);
+    Label18->setText(Label18->text() + (above ? "   >  " : "   <  ") + ToleranceSign);
     return above;
 }
 

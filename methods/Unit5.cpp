@@ -2,6 +2,7 @@
 
 #include "evaluator/Unit4.h"
 #include "main/Unit1.h"
+#include "methods/StepWindow.h"
 #include "methods/Unit2.h"
 #include "methods/Unit6.h"
 #include "platform/Faults.h"
@@ -13,17 +14,16 @@ TMetodKas::TMetodKas() {
     setWindowTitle("Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)");
     SetClientSize(415, 206, false);
 
-    OKBtn = new TButton(this, 128, 168, 161, 33, "Далее >>>");
-    SetFontStyle(OKBtn, 24, true);
+    OKBtn = NextButton(this, 128, 168, 161);
     OKBtn->setDefault(true);
     Label1 = new TLabel(this, 24, 8, "Находим начальное приближение   x");
     SetFontStyle(Label1, 16, true);
-    Label2 = new TLabel(this, 336, 0, "(0)");
+    Label2 = StepNumberLabel(this, 336, 0, "(0)");
     Label3 = new TLabel(this, 16, 48, "f(1,5) * f''(1,5) =42425421    > 0");
     Label4 = new TLabel(this, 16, 80, "f(1,5) * f''(1,5) =42425421    > 0");
     Label5 = new TLabel(this, 96, 128, "x    =");
     SetFontStyle(Label5, 19, true);
-    Label6 = new TLabel(this, 106, 120, "(0)");
+    Label6 = StepNumberLabel(this, 106, 120, "(0)");
 
     Bind(OKBtn, &QPushButton::clicked, this, &TMetodKas::OKBtnClick);
 }

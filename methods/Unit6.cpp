@@ -2,6 +2,7 @@
 
 #include "evaluator/Unit4.h"
 #include "main/Unit1.h"
+#include "methods/StepWindow.h"
 #include "methods/Unit2.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
@@ -13,13 +14,6 @@ TMetodKas2* MetodKas2 = nullptr;
 double XCur = 0;
 
 namespace {
-
-const QString kDash = QStringLiteral("\u2014");      // stands for the minus
-const QString kTolerance = QStringLiteral("\u20AC"); // the sign of e
-
-QString StepText(int n) {
-    return QString::fromStdString(StepLabel(n));
-}
 
 // x - fx / dfx; a zero derivative is the division fault, 0/0 the invalid one.
 double TangentStep(double x, double fx, double dfx) {
@@ -38,8 +32,7 @@ TMetodKas2::TMetodKas2() {
     SetClientSize(518, 310, false);
     CreateFormulaRows();
     CreateDifferenceBox();
-    Button1 = new TButton(this, 176, 272, 153, 33, "Далее >>>");
-    SetFontStyle(Button1, 24, true);
+    Button1 = NextButton(this, 176, 272, 153);
     Bind(Button1, &QPushButton::clicked, this, &TMetodKas2::Button1Click);
 }
 
@@ -47,7 +40,7 @@ void TMetodKas2::CreateFormulaRows() {
     // Row 1: the formula with x(n-1) put in.
     Label1 = new TLabel(this, 8, 16, "x");
     SetFontStyle(Label1, 19, true);
-    Label2 = new TLabel(this, 18, 8, "(1)");
+    Label2 = StepNumberLabel(this, 18, 8);
     Label3 = new TLabel(this, 48, 16, "=");
     SetFontStyle(Label3, 19);
     Label13 = new TLabel(this, 72, 16, "Label13");
@@ -76,13 +69,11 @@ void TMetodKas2::CreateDifferenceBox() {
     GroupBox1 = new TGroupBox(this, 6, 128, 507, 137);
     Label21 = new TLabel(GroupBox1, 16, 33, "|x      - x    | =");
     SetFontStyle(Label21, 19);
-    Label22 = new TLabel(GroupBox1, 30, 23, "(1)");
-    Label20 = new TLabel(GroupBox1, 79, 23, "(1)");
+    Label22 = StepNumberLabel(GroupBox1, 30, 23);
+    Label20 = StepNumberLabel(GroupBox1, 79, 23);
     Label18 = new TLabel(GroupBox1, 128, 37, "Label18");
-    Label25 = new TLabel(GroupBox1, 72, 64, "КОНЕЦ РЕШЕНИЯ !");
-    SetFontStyle(Label25, 32, true, QColor(0, 128, 0));
-    Label26 = new TLabel(GroupBox1, 96, 104, "x = ");
-    SetFontStyle(Label26, 19, false, QColor(255, 0, 0));
+    Label25 = EndMarkLabel(GroupBox1, 72, 64);
+    Label26 = RootLabel(GroupBox1, 96, 104);
 }
 
 void TMetodKas2::FormActivate() {
@@ -117,18 +108,18 @@ double TMetodKas2::WriteDifference(int n, double xn, const QString& nText, const
     double d = StoreDouble(std::fabs(static_cast<long double>(xn) - XCur));
     const QString dText = Form2->SetFormat(d);
     // The new approximation stands first.
-    Label18->setText(nText + "  " + kDash + "  " + x + " = " + dText);
+    Label18->setText(DifferenceRow(nText, x, dText));
     return d;
 }
 
 void TMetodKas2::TestDistance(double d, double xn, const QString& nText) {
     if (d > Eps) {
-        Label18->setText(Label18->text() + "   >  " + kTolerance);
+        Label18->setText(Label18->text() + "   >  " + ToleranceSign);
         XCur = xn;
         return;
     }
     // XCur keeps x(n-1); the root shown is x(n).
-    Label18->setText(Label18->text() + "   <  " + kTolerance);
+    Label18->setText(Label18->text() + "   <  " + ToleranceSign);
     Label25->show();
     Label26->show();
     Label26->setText("x = " + nText);

@@ -2,6 +2,7 @@
 
 #include "evaluator/Unit4.h"
 #include "main/Unit1.h"
+#include "methods/StepWindow.h"
 #include "methods/Unit2.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
@@ -10,21 +11,13 @@
 
 TMetodDel* MetodDel = nullptr;
 
-namespace {
-
-const QString kDash = QStringLiteral("\u2014");      // stands for the minus
-const QString kTolerance = QStringLiteral("\u20AC"); // the program's sign for e
-
-} // namespace
-
 TMetodDel::TMetodDel() {
     setWindowTitle("Решение МЕТОДОМ ПОЛОВИННОГО ДЕЛЕНИЯ");
     SetClientSize(518, 249, false);
 
     Label1 = new TLabel(this, 8, 16, "x");
     SetFontStyle(Label1, 19, true);
-    Label2 = new TLabel(this, 18, 8, "(1)");
-    SetFontStyle(Label2, 11);
+    Label2 = StepNumberLabel(this, 18, 8);
     Label3 = new TLabel(this, 48, 16, "=");
     SetFontStyle(Label3, 19);
     Label4 = new TLabel(this, 72, 8, "Label4");
@@ -34,8 +27,7 @@ TMetodDel::TMetodDel() {
     SetFontStyle(Label13, 19);
     Label15 = new TLabel(this, 416, 16, "Label15");
 
-    Button1 = new TButton(this, 176, 208, 161, 33, "Далее >>>");
-    SetFontStyle(Button1, 24, true);
+    Button1 = NextButton(this, 176, 208, 161);
     GroupBox1 = new TGroupBox(this, 8, 64, 497, 137);
     Label21 = new TLabel(GroupBox1, 16, 33, "|a  -  b| =");
     SetFontStyle(Label21, 19);
@@ -45,22 +37,19 @@ TMetodDel::TMetodDel() {
     Label8 = new TLabel(GroupBox1, 96, 74, "Label8");
     Label16 = new TLabel(GroupBox1, 16, 105, "f(x    ) =");
     SetFontStyle(Label16, 19, true);
-    Label6 = new TLabel(GroupBox1, 38, 98, "(1)");
-    SetFontStyle(Label6, 11);
+    Label6 = StepNumberLabel(GroupBox1, 38, 98);
     Label24 = new TLabel(GroupBox1, 96, 107, "f(gsg) =");
     Label19 = new TLabel(GroupBox1, 252, 89, "=>    [a ;  b]");
     SetFontStyle(Label19, 19, true);
-    Label25 = new TLabel(GroupBox1, 184, 64, "КОНЕЦ РЕШЕНИЯ !");
-    SetFontStyle(Label25, 32, true, QColor(0, 128, 0));
-    Label26 = new TLabel(GroupBox1, 264, 104, "x = ");
-    SetFontStyle(Label26, 19, false, QColor(255, 0, 0));
+    Label25 = EndMarkLabel(GroupBox1, 184, 64);
+    Label26 = RootLabel(GroupBox1, 264, 104);
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodDel::Button1Click);
 }
 
 void TMetodDel::FormActivate() {
-    SetVisible({Label21, Label18}, true);
-    SetVisible({Label7, Label8, Label16, Label24, Label6, Label19, Label25, Label26}, false);
+    SetShown({Label21, Label18}, true);
+    SetShown({Label7, Label8, Label16, Label24, Label6, Label19, Label25, Label26}, false);
     Button1->setEnabled(true);
     Button1Click();
 }
@@ -68,7 +57,7 @@ void TMetodDel::FormActivate() {
 void TMetodDel::Button1Click() {
     ++StepNo;
     const int n = StepNo;
-    Label2->setText(QString::fromStdString(StepLabel(n)));
+    Label2->setText(StepText(n));
     const QString sa = Form2->SetFormat(ValA);
     const QString sb = Form2->SetFormat(ValB);
     Label4->setText(sa + "  +  " + sb);
@@ -78,13 +67,13 @@ void TMetodDel::Button1Click() {
     TestWidth(sa, sb, sc);
     if (StepNo == 0)
         return;
-    SetVisible({Label7, Label8, Label16, Label24, Label6, Label19}, true);
+    SetShown({Label7, Label8, Label16, Label24, Label6, Label19}, true);
     const double fa = WriteSignRow(Label8, sa, ValA);
-    Label6->setText(QString::fromStdString(StepLabel(n)));
+    Label6->setText(StepText(n));
     const double fc = WriteSignRow(Label24, sc, c);
     Update(fa, fc, c);
     if (fc == 0) {
-        SetVisible({Label19, Label7, Label8, Label21, Label18}, false);
+        SetShown({Label19, Label7, Label8, Label21, Label18}, false);
         ShowEnd(sc);
     }
 }
@@ -92,14 +81,14 @@ void TMetodDel::Button1Click() {
 void TMetodDel::TestWidth(const QString& sa, const QString& sb, const QString& sc) {
     double w = StoreDouble(std::fabs(static_cast<long double>(ValA) - ValB));
     const QString sw = Form2->SetFormat(w);
-    const QString row = sa + "  " + kDash + "  " + sb + " = " + sw;
+    const QString row = DifferenceRow(sa, sb, sw);
     if (w <= 2.0L * Eps) {
-        Label18->setText(row + "   <  2*" + kTolerance);
+        Label18->setText(row + "   <  2*" + ToleranceSign);
         StepNo = 0;
-        SetVisible({Label7, Label8, Label16, Label24, Label6, Label19}, false);
+        SetShown({Label7, Label8, Label16, Label24, Label6, Label19}, false);
         ShowEnd(sc);
     } else {
-        Label18->setText(row + "   >  2*" + kTolerance);
+        Label18->setText(row + "   >  2*" + ToleranceSign);
     }
 }
 
@@ -121,12 +110,7 @@ void TMetodDel::Update(double fa, double fc, double c) {
 }
 
 void TMetodDel::ShowEnd(const QString& sx) {
-    SetVisible({Label25, Label26}, true);
+    SetShown({Label25, Label26}, true);
     Label26->setText("x = " + sx);
     Button1->setEnabled(false);
-}
-
-void TMetodDel::SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
-    for (QWidget* control : controls)
-        control->setVisible(visible);
 }

@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 
-#include <initializer_list>
 
 class TMetodDel : public TForm {
     Q_OBJECT
@@ -47,7 +46,6 @@ class TMetodDel : public TForm {
     void Update(double fa, double fc, double c);
     // The end mark, the root sx and the disabled button.
     void ShowEnd(const QString& sx);
-    static void SetVisible(std::initializer_list<QWidget*> controls, bool visible);
 };
 
 extern TMetodDel* MetodDel;

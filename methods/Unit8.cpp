@@ -2,6 +2,7 @@
 
 #include "evaluator/Unit4.h"
 #include "main/Unit1.h"
+#include "methods/StepWindow.h"
 #include "methods/Unit2.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
@@ -10,21 +11,13 @@
 
 TMetodIter* MetodIter = nullptr;
 
-namespace {
-
-const QString kDash = QStringLiteral("\u2014");      // stands for the minus
-const QString kTolerance = QStringLiteral("\u20AC"); // the program's sign for e
-
-} // namespace
-
 TMetodIter::TMetodIter() {
     setWindowTitle("Решение МЕТОДОМ ПРОСТОЙ ИТЕРАЦИИ");
     SetClientSize(481, 258, false);
 
     Label1 = new TLabel(this, 8, 16, "x");
     SetFontStyle(Label1, 19, true);
-    Label2 = new TLabel(this, 18, 8, "(1)");
-    SetFontStyle(Label2, 11);
+    Label2 = StepNumberLabel(this, 18, 8);
     Label3 = new TLabel(this, 48, 16, "=");
     SetFontStyle(Label3, 19);
     Label4 = new TLabel(this, 64, 16, "Label4");
@@ -36,17 +29,12 @@ TMetodIter::TMetodIter() {
     Bevel1 = new TBevel(this, 8, 96, 465, 17);
     Label21 = new TLabel(this, 16, 121, "|x      - x    | =");
     SetFontStyle(Label21, 19);
-    Label22 = new TLabel(this, 30, 111, "(1)");
-    SetFontStyle(Label22, 11);
-    Label20 = new TLabel(this, 79, 111, "(1)");
-    SetFontStyle(Label20, 11);
+    Label22 = StepNumberLabel(this, 30, 111);
+    Label20 = StepNumberLabel(this, 79, 111);
     Label18 = new TLabel(this, 128, 125, "Label18");
-    Label25 = new TLabel(this, 72, 152, "КОНЕЦ РЕШЕНИЯ !");
-    SetFontStyle(Label25, 32, true, QColor(0, 128, 0));
-    Label26 = new TLabel(this, 120, 184, "x = ");
-    SetFontStyle(Label26, 19, false, QColor(255, 0, 0));
-    Button1 = new TButton(this, 160, 216, 161, 33, "Далее >>>");
-    SetFontStyle(Button1, 24, true);
+    Label25 = EndMarkLabel(this, 72, 152);
+    Label26 = RootLabel(this, 120, 184);
+    Button1 = NextButton(this, 160, 216, 161);
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodIter::Button1Click);
 }
@@ -61,15 +49,15 @@ void TMetodIter::FormActivate() {
 void TMetodIter::Button1Click() {
     ++StepNo;
     const int n = StepNo;
-    Label2->setText(QString::fromStdString(StepLabel(n)));
+    Label2->setText(StepText(n));
     const QString sx = Form2->SetFormat(ValA);
     const QString function = Form1->Edit18->text();
     Label4->setText(FormulaText(function, sx));
     double g = CalcExpr(function.toStdString(), ValA);
     const QString sg = Form2->SetFormat(g);
     Label7->setText(sg);
-    Label22->setText(QString::fromStdString(StepLabel(n)));
-    Label20->setText(QString::fromStdString(StepLabel(n - 1)));
+    Label22->setText(StepText(n));
+    Label20->setText(StepText(n - 1));
     TestDistance(g, sg, sx);
     ValA = g;
 }
@@ -84,12 +72,12 @@ QString TMetodIter::FormulaText(const QString& function, const QString& sx) {
 void TMetodIter::TestDistance(double g, const QString& sg, const QString& sx) {
     double d = StoreDouble(std::fabs(static_cast<long double>(ValA) - g));
     const QString sd = Form2->SetFormat(d);
-    const QString row = sg + "  " + kDash + "  " + sx + " = " + sd;
+    const QString row = DifferenceRow(sg, sx, sd);
     if (d > Eps) {
-        Label18->setText(row + "   >  " + kTolerance);
+        Label18->setText(row + "   >  " + ToleranceSign);
         return;
     }
-    Label18->setText(row + "   <  " + kTolerance);
+    Label18->setText(row + "   <  " + ToleranceSign);
     Label25->show();
     Label26->show();
     Label26->setText("x = " + sg);

@@ -1,9 +1,143 @@
 #include "search/Unit3.h"
 
+#include "evaluator/Unit4.h"
+#include "main/Unit1.h"
+#include "platform/Faults.h"
+#include "texts/NumberTexts.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
 TGet_ab* Get_ab = nullptr;
+
+namespace {
+
+// More rows than anyone reads; a table that would go on stops here.
+constexpr int MaxRows = 100000;
+
+// Rows collected before they are appended to the memo at once; the window
+// repaints between batches.
+constexpr int BatchRows = 2000;
+
+const QString kRowLimit =
+    QStringLiteral("Таблица остановлена: больше %1 строк не выводится.").arg(MaxRows);
+const QString kStepStuck = QStringLiteral("Таблица остановлена: шаг не увеличивает x.");
+
+double FieldValue(const TEdit* field) {
+    return ConvertNumber(field->text().toStdString());
+}
+
+void AddNumber(QString& batch, double value) {
+    const std::string text = GeneralNumberText(value);
+    batch += QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void StartLine(QString& batch) {
+    if (!batch.isEmpty())
+        batch += QLatin1Char('\n');
+}
+
+void AddLine(QString& batch, const QString& line) {
+    StartLine(batch);
+    batch += line;
+}
+
+void AddRow(QString& batch, double x, double f) {
+    StartLine(batch);
+    batch += QLatin1String("x= ");
+    AddNumber(batch, x);
+    batch += QLatin1String("    f(x)= ");
+    AddNumber(batch, f);
+}
+
+} // namespace
 
 TGet_ab::TGet_ab() {
     setWindowTitle("");
     SetClientSize(318, 385, false);
+    SetFontStyle(this, 13);
+
+    Label4 = new TLabel(this, 56, 5, "Поиск значений f(x)");
+    SetFontStyle(Label4, 19, true);
+    Label1 = new TLabel(this, 8, 40, "C");
+    Edit1 = new TEdit(this, 24, 36, 33, 21, "0");
+    Label2 = new TLabel(this, 64, 40, "До");
+    Edit2 = new TEdit(this, 80, 36, 33, 21, "0");
+    Label3 = new TLabel(this, 120, 40, "Шаг");
+    Edit3 = new TEdit(this, 144, 36, 49, 21, "0,001");
+    Button1 = new TButton(this, 216, 32, 75, 25, "Найти");
+    Memo1 = new TMemo(this, 0, 72, 313, 273);
+    OKBtn = new TButton(this, 119, 356, 75, 25, "OK");
+    OKBtn->setDefault(true);
+    const QList<QWidget*> chain = {OKBtn, Edit1, Edit2, Edit3, Button1, Memo1};
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+    // The first control in the tab order has the focus when the window opens.
+    OKBtn->setFocus();
+
+    Bind(Button1, &QPushButton::clicked, this, &TGet_ab::Button1Click);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+std::string TGet_ab::FunctionText() {
+    switch (Form1->TabbedNotebook1->currentIndex()) {
+    case 1:
+        return Form1->Edit7->text().toStdString();
+    case 2:
+        return Form1->Edit15->text().toStdString();
+    default:
+        return Form1->Edit3->text().toStdString();
+    }
+}
+
+void TGet_ab::Button1Click() {
+    // A press while a table fills is ignored: the evaluator is not re-entrant.
+    if (making_)
+        return;
+    const QScopedValueRollback<bool> making(making_, true);
+    const std::string function = FunctionText();
+    const double start = FieldValue(Edit1);
+    const double end = FieldValue(Edit2);
+    const double step = FieldValue(Edit3);
+    Memo1->clear();
+    MakeRows(function, start, end, step);
+}
+
+void TGet_ab::MakeRows(const std::string& function, double start, double end, double step) {
+    QString batch;
+    try {
+        double x = start;
+        for (int rows = 1;; ++rows) {
+            AddRow(batch, x, CalcExpr(function, x));
+            if (rows % BatchRows == 0) {
+                Flush(batch);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            // The sum is worked out in extended precision and stored as a double.
+            const double next = StoreDouble(static_cast<long double>(x) + step);
+            if (next > end)
+                break;
+            if (!(next > x)) {
+                AddLine(batch, kStepStuck);
+                break;
+            }
+            if (rows == MaxRows) {
+                AddLine(batch, kRowLimit);
+                break;
+            }
+            x = next;
+        }
+    } catch (...) {
+        // The rows written before the fault stay.
+        Flush(batch);
+        throw;
+    }
+    Flush(batch);
+}
+
+void TGet_ab::Flush(QString& batch) {
+    if (batch.isEmpty())
+        return;
+    Memo1->appendPlainText(batch);
+    batch.clear();
+}

@@ -1,0 +1,42 @@
+#include "methods/StepWindow.h"
+
+#include "texts/NumberTexts.h"
+
+const QString DashMinus = QStringLiteral("  \u2014  ");
+const QString ToleranceSign = QStringLiteral("\u20AC");
+
+QString StepText(int n) { return QString::fromStdString(StepLabel(n)); }
+
+QString DifferenceRow(const QString& first, const QString& second, const QString& distance) {
+    return first + DashMinus + second + " = " + distance;
+}
+
+TLabel* StyledLabel(QWidget* parent, int left, int top, const QString& text, int pixelSize,
+                    bool bold, QColor color) {
+    auto* label = new TLabel(parent, left, top, text);
+    SetFontStyle(label, pixelSize, bold, color);
+    return label;
+}
+
+TLabel* StepNumberLabel(QWidget* parent, int left, int top, const QString& text) {
+    return StyledLabel(parent, left, top, text, 11);
+}
+
+TLabel* EndMarkLabel(QWidget* parent, int left, int top) {
+    return StyledLabel(parent, left, top, "КОНЕЦ РЕШЕНИЯ !", 32, true, QColor(0, 128, 0));
+}
+
+TLabel* RootLabel(QWidget* parent, int left, int top) {
+    return StyledLabel(parent, left, top, "x = ", 19, false, QColor(255, 0, 0));
+}
+
+TButton* NextButton(QWidget* parent, int left, int top, int width) {
+    auto* button = new TButton(parent, left, top, width, 33, "Далее >>>");
+    SetFontStyle(button, 24, true);
+    return button;
+}
+
+void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
+    for (QWidget* control : controls)
+        control->setVisible(shown);
+}

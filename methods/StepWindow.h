@@ -1,0 +1,37 @@
+#pragma once
+// What the four step windows share: the look of their marks and step numbers,
+// and the texts of the rows that show numbers.
+
+#include "platform/Controls.h"
+
+#include <initializer_list>
+
+// The em dash, with two blanks on either side, stands for the minus between numbers.
+extern const QString DashMinus;
+
+// The program's sign for the tolerance e.
+extern const QString ToleranceSign;
+
+// The step label "(n)".
+QString StepText(int n);
+
+// "first  —  second = distance".
+QString DifferenceRow(const QString& first, const QString& second, const QString& distance);
+
+// A label with its own pixel size, weight and colour.
+TLabel* StyledLabel(QWidget* parent, int left, int top, const QString& text, int pixelSize,
+                    bool bold = false, QColor color = QColor());
+
+// A step number, small and raised after an x like an upper index.
+TLabel* StepNumberLabel(QWidget* parent, int left, int top, const QString& text = "(1)");
+
+// The end mark "КОНЕЦ РЕШЕНИЯ !", bold and green.
+TLabel* EndMarkLabel(QWidget* parent, int left, int top);
+
+// The root "x = ", red.
+TLabel* RootLabel(QWidget* parent, int left, int top);
+
+// The button "Далее >>>" that performs the next step.
+TButton* NextButton(QWidget* parent, int left, int top, int width);
+
+void SetShown(std::initializer_list<QWidget*> controls, bool shown);
