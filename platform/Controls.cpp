@@ -1,9 +1,13 @@
 #include "platform/Controls.h"
 
+#include <QAbstractListModel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTabBar>
+
+#include <algorithm>
 
 void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
     QFont font = control->font();
@@ -77,18 +81,73 @@ TGroupBox::TGroupBox(QWidget* parent, int left, int top, int width, int height)
     setGeometry(left, top, width, height);
 }
 
+class TMemo::LineModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return lines_.at(index.row());
+    }
+
+    void Append(const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        const int first = static_cast<int>(lines_.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(lines.size()) - 1);
+        lines_ += lines;
+        endInsertRows();
+    }
+
+    void Clear() {
+        beginResetModel();
+        lines_.clear();
+        endResetModel();
+    }
+
+    const QStringList& Lines() const { return lines_; }
+
+private:
+    QStringList lines_;
+};
+
 TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
-    : QPlainTextEdit(parent) {
+    : QListView(parent), model_(new LineModel(this)) {
     setGeometry(left, top, width, height);
+    setModel(model_);
+    setUniformItemSizes(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void TMemo::AddLine(const QString& line) { appendPlainText(line); }
+void TMemo::AddLine(const QString& line) { AddLines({line}); }
 
-QStringList TMemo::Lines() const {
-    const QString text = toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+void TMemo::AddLines(const QStringList& lines) {
+    model_->Append(lines);
+    scrollToBottom();
+}
+
+const QStringList& TMemo::Lines() const { return model_->Lines(); }
+
+void TMemo::clear() { model_->Clear(); }
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy)) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    QModelIndexList selected = selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    QStringList text;
+    for (const QModelIndex& index : selected)
+        text << Lines().at(index.row());
+    QGuiApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
 }
 
 TTabbedNotebook::TTabbedNotebook(QWidget* parent, int left, int top, int width, int height)

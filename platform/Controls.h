@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -64,13 +64,24 @@ public:
     TGroupBox(QWidget* parent, int left, int top, int width, int height);
 };
 
-// A multi-line text box with a vertical scroll bar.
-class TMemo : public QPlainTextEdit {
+// A multi-line text box with a vertical scroll bar that lists the program's
+// output. It holds its lines in a list and draws only those in view, so that a
+// table of many thousand lines fills quickly; the selected lines can be copied.
+class TMemo : public QListView {
     Q_OBJECT
 public:
     TMemo(QWidget* parent, int left, int top, int width, int height);
     void AddLine(const QString& line);
-    QStringList Lines() const;
+    void AddLines(const QStringList& lines);
+    const QStringList& Lines() const;
+    void clear();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class LineModel;
+    LineModel* model_;
 };
 
 // Pages with tabs.

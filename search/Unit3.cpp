@@ -27,27 +27,13 @@ double FieldValue(const TEdit* field) {
     return ConvertNumber(field->text().toStdString());
 }
 
-void AddNumber(QString& batch, double value) {
+QString NumberText(double value) {
     const std::string text = GeneralNumberText(value);
-    batch += QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void StartLine(QString& batch) {
-    if (!batch.isEmpty())
-        batch += QLatin1Char('\n');
-}
-
-void AddLine(QString& batch, const QString& line) {
-    StartLine(batch);
-    batch += line;
-}
-
-void AddRow(QString& batch, double x, double f) {
-    StartLine(batch);
-    batch += QLatin1String("x= ");
-    AddNumber(batch, x);
-    batch += QLatin1String("    f(x)= ");
-    AddNumber(batch, f);
+QString RowText(double x, double f) {
+    return QLatin1String("x= ") + NumberText(x) + QLatin1String("    f(x)= ") + NumberText(f);
 }
 
 } // namespace
@@ -104,11 +90,11 @@ void TGet_ab::Button1Click() {
 }
 
 void TGet_ab::MakeRows(const std::string& function, double start, double end, double step) {
-    QString batch;
+    QStringList batch;
     try {
         double x = start;
         for (int rows = 1;; ++rows) {
-            AddRow(batch, x, CalcExpr(function, x));
+            batch << RowText(x, CalcExpr(function, x));
             if (rows % BatchRows == 0) {
                 Flush(batch);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -118,11 +104,11 @@ void TGet_ab::MakeRows(const std::string& function, double start, double end, do
             if (next > end)
                 break;
             if (!(next > x)) {
-                AddLine(batch, kStepStuck);
+                batch << kStepStuck;
                 break;
             }
             if (rows == MaxRows) {
-                AddLine(batch, kRowLimit);
+                batch << kRowLimit;
                 break;
             }
             x = next;
@@ -135,9 +121,7 @@ void TGet_ab::MakeRows(const std::string& function, double start, double end, do
     Flush(batch);
 }
 
-void TGet_ab::Flush(QString& batch) {
-    if (batch.isEmpty())
-        return;
-    Memo1->appendPlainText(batch);
+void TGet_ab::Flush(QStringList& batch) {
+    Memo1->AddLines(batch);
     batch.clear();
 }

@@ -33,7 +33,7 @@ class TGet_ab : public TForm {
     // last line that says why. Rows reach the memo in batches.
     void MakeRows(const std::string& function, double start, double end, double step);
     // Appends the rows collected so far to the memo.
-    void Flush(QString& batch);
+    void Flush(QStringList& batch);
 
     // Set while a table is being made: events are processed between batches.
     bool making_ = false;
