@@ -4,6 +4,7 @@
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,108 +14,113 @@ const char* const CrookedExpression = "Выражение КРИВОЕ. Пере
 
 namespace {
 
-// Passes allowed per evaluation: a counter runs from -62500 to 62500.
-constexpr int FirstPass = -62500;
-constexpr int LastPass = 62500;
+// The first and the last cell of a pass.
+struct TRange {
+    int First;
+    int Last;
+};
 
-// The number of used cells: the cells before the first empty one.
-int Used = 0;
-
-bool IsDigitOrComma(char c) { return (c >= '0' && c <= '9') || c == ','; }
-
-bool IsFunction(TCellKind kind) { return kind >= ckSin && kind <= ckLn; }
-
-// A run of digits without a comma converts exactly as long as it fits 15
-// digits; everything else goes through the number conversion.
-double ConvertRun(const std::string& text, std::size_t from, std::size_t to) {
-    if (to - from <= 15) {
-        long long digits = 0;
-        std::size_t i = from;
-        for (; i < to && text[i] != ','; ++i)
-            digits = digits * 10 + (text[i] - '0');
-        if (i == to)
-            return static_cast<double>(digits);
-    }
-    return ConvertNumber(text.substr(from, to - from));
+bool IsDigitOrComma(char c) {
+    return (c >= '0' && c <= '9') || c == ',';
 }
 
-bool Follows(const std::string& text, std::size_t at, const char* letters) {
+bool IsFunction(TCellKind kind) {
+    return kind >= ckSin && kind <= ckLn;
+}
+
+// The order in which the operator kinds are performed, as ranks: "^" first,
+// then "*", "/", "-" and "+"; 0 for every other kind.
+int Rank(TCellKind kind) {
+    static constexpr int Ranks[ckLn + 1] = {0, 0, 1, 2, 4, 3, 5, 0, 0, 0, 0, 0, 0, 0};
+    return Ranks[kind];
+}
+
+// Whether `letters` stand at p, all before the end of the text.
+bool Follows(const char* p, const char* end, const char* letters) {
     const std::size_t n = std::strlen(letters);
-    return at + n <= text.size() && text.compare(at, n, letters) == 0;
+    return static_cast<std::size_t>(end - p) >= n && std::memcmp(p, letters, n) == 0;
 }
 
-// Clears the kinds of all cells; the values stay.
-void ClearCells() {
-    for (int i = 1; i <= MaxCells; ++i)
-        Cells[i].Kind = ckEmpty;
-    Used = 0;
-}
+// 10^n for the places of a short number run; each of them is exact in a double.
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Scans the text into cells 1, 2, ... Returns false, with the scan stopped, when
-// the text would make a cell beyond the 49 that the reduction can use.
-bool ScanText(const std::string& text, double x) {
-    int current = 1;
-    std::size_t runStart = 0;
-    bool inRun = false;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        Position = static_cast<int>(pos) + 1;
-        const char c = text[pos];
-        TCellKind kind = ckEmpty;
-        double value = 0;
-        if (IsDigitOrComma(c)) {
-            if (!inRun) {
-                inRun = true;
-                runStart = pos;
-            }
-            if (pos + 1 == text.size() || !IsDigitOrComma(text[pos + 1])) {
-                inRun = false;
-                if (current >= MaxCells)
-                    return false;
-                kind = ckNumber;
-                value = ConvertRun(text, runStart, pos + 1);
-            }
-        } else if (c == 'x') {
-            kind = ckNumber;
-            value = x;
-        } else {
-            switch (c) {
-            case '+': kind = ckPlus; break;
-            case '-': kind = ckMinus; break;
-            case '*': kind = ckMul; break;
-            case '/': kind = ckDiv; break;
-            case '^': kind = ckPower; break;
-            case '(': kind = ckOpen; break;
-            case ')': kind = ckClose; break;
-            default:
-                if (Follows(text, pos, "sin")) {
-                    kind = ckSin;
-                    pos += 2;
-                } else if (Follows(text, pos, "cos")) {
-                    kind = ckCos;
-                    pos += 2;
-                } else if (Follows(text, pos, "tg")) {
-                    kind = ckTg;
-                    pos += 1;
-                } else if (Follows(text, pos, "lg")) {
-                    kind = ckLg;
-                    pos += 1;
-                } else if (Follows(text, pos, "ln")) {
-                    kind = ckLn;
-                    pos += 1;
-                }
-            }
+// The value of the number run [from, to). A single digit is its own value. A
+// run of at most 15 digits and one comma is a whole number below 2^53 divided
+// by an exact power of ten: one correctly rounded division gives what the
+// number conversion gives, without building a string. Every other run goes
+// through the number conversion.
+double ConvertRun(const char* from, const char* to) {
+    if (to - from == 1 && *from != ',')
+        return *from - '0';
+    if (to - from <= 16) {
+        const char* comma = nullptr;
+        bool oneComma = true;
+        long long digits = 0;
+        for (const char* p = from; p < to; ++p) {
+            if (*p != ',')
+                digits = digits * 10 + (*p - '0');
+            else if (comma)
+                oneComma = false;
+            else
+                comma = p;
         }
-        if (kind == ckEmpty)
-            continue;
-        if (current >= MaxCells)
-            return false;
-        Cells[current].Kind = kind;
-        if (kind == ckNumber)
-            Cells[current].Value = value;
-        ++current;
+        if (oneComma && to - from - (comma != nullptr) <= 15)
+            return static_cast<double>(digits) / PowersOfTen[comma ? to - comma - 1 : 0];
     }
-    Used = current - 1;
-    return true;
+    return ConvertNumber(std::string(from, to));
+}
+
+// The kind of a function name at p, moving p to the name's last letter; ckEmpty
+// when no name stands there.
+TCellKind NameAt(const char*& p, const char* end) {
+    struct Name {
+        const char* Letters;
+        TCellKind Kind;
+    };
+    static constexpr Name Names[] = {
+        {"sin", ckSin}, {"cos", ckCos}, {"tg", ckTg}, {"lg", ckLg}, {"ln", ckLn}};
+    for (const Name& name : Names)
+        if (Follows(p, end, name.Letters)) {
+            p += std::strlen(name.Letters) - 1;
+            return name.Kind;
+        }
+    return ckEmpty;
+}
+
+// The kind of the cell that the character at p makes, moving p to the last
+// character that the cell takes: the end of a number run, the last letter of a
+// name.
+TCellKind KindAt(const char*& p, const char* end) {
+    switch (*p) {
+    case '+':
+        return ckPlus;
+    case '-':
+        return ckMinus;
+    case '*':
+        return ckMul;
+    case '/':
+        return ckDiv;
+    case '^':
+        return ckPower;
+    case '(':
+        return ckOpen;
+    case ')':
+        return ckClose;
+    case 'x':
+        return ckNumber;
+    case 's':
+    case 'c':
+    case 't':
+    case 'l':
+        return NameAt(p, end);
+    default:
+        if (!IsDigitOrComma(*p))
+            return ckEmpty;
+        while (p + 1 < end && IsDigitOrComma(p[1]))
+            ++p;
+        return ckNumber;
+    }
 }
 
 long double Power(long double a, long double b) {
@@ -140,24 +146,30 @@ long double Logarithm(long double v) {
 double ApplyFunction(TCellKind kind, double v) {
     const long double lv = v;
     switch (kind) {
-    case ckSin: return StoreDouble(std::sin(lv));
-    case ckCos: return StoreDouble(std::cos(lv));
+    case ckSin:
+        return StoreDouble(std::sin(lv));
+    case ckCos:
+        return StoreDouble(std::cos(lv));
     case ckTg: {
         const long double c = std::cos(lv);
         if (c == 0)
             throw EZeroDivide();
         return StoreDouble(std::sin(lv) / c);
     }
-    case ckLg: return StoreDouble(Logarithm(lv) / std::log(10.0L));
-    default: return StoreDouble(Logarithm(lv));
+    case ckLg:
+        return StoreDouble(Logarithm(lv) / std::log(10.0L));
+    default:
+        return StoreDouble(Logarithm(lv));
     }
 }
 
 double ApplyOperator(TCellKind kind, double a, double b) {
     const long double la = a, lb = b;
     switch (kind) {
-    case ckPower: return StoreDouble(Power(la, lb));
-    case ckMul: return StoreDouble(la * lb);
+    case ckPower:
+        return StoreDouble(Power(la, lb));
+    case ckMul:
+        return StoreDouble(la * lb);
     case ckDiv:
         if (b == 0) {
             if (a == 0)
@@ -165,71 +177,223 @@ double ApplyOperator(TCellKind kind, double a, double b) {
             throw EZeroDivide();
         }
         return StoreDouble(la / lb);
-    case ckMinus: return StoreDouble(la - lb);
-    default: return StoreDouble(la + lb);
+    case ckMinus:
+        return StoreDouble(la - lb);
+    default:
+        return StoreDouble(la + lb);
     }
 }
 
-void Remove(int n, int times) {
-    for (int i = 0; i < times; ++i) {
-        DelCell(n);
-        --Used;
-    }
+// Clears the kinds of all cells; the values stay.
+void ClearCells() {
+#pragma GCC unroll 50
+    for (int i = 1; i <= MaxCells; ++i)
+        Cells[i].Kind = ckEmpty;
 }
 
-// One reduction pass over the innermost bracket range. Returns whether a step
-// was performed; `last` receives the range's end for the end test.
-bool ReductionPass(int& last) {
-    int first = 1;
-    last = Used;
-    int open = 0;
-    for (int i = first; i <= last; ++i)
-        if (Cells[i].Kind == ckOpen)
-            open = i;
-    if (open != 0) {
-        first = open;
-        for (int i = first; i <= last; ++i)
+// Moves cells n+count..50 `count` places to the front in one move; cell 50
+// keeps its contents and fills the places behind the moved cells, just as
+// `count` calls of DelCell(n) leave them. n is 1..49.
+void ShiftCells(int n, int count) {
+    const int moved = MaxCells + 1 - n - count;
+    if (moved > 0)
+        std::memmove(&Cells[n], &Cells[n + count], sizeof(TCell) * static_cast<std::size_t>(moved));
+    const TCell last = Cells[MaxCells];
+    std::fill(&Cells[std::max(n, MaxCells + 1 - count)], &Cells[MaxCells], last);
+}
+
+// The list of one evaluation: cells 1 up to the first empty cell, with what a
+// pass needs to know about it kept up to date instead of searched for.
+class TCellList {
+  public:
+    // Scans the text into cells 1, 2, ... Returns false, with the scan stopped,
+    // when the text would make a 50th cell: the reduction needs cell 50 empty.
+    bool Scan(const std::string& text, double x);
+
+    // Performs passes until the list is down to one cell. Returns false when a
+    // pass finds no step: every step shortens the list, so a text that can be
+    // reduced ends long before the limit of 125000 passes, and a pass without a
+    // step leaves the table as it was, so every later pass up to the limit
+    // would do the same.
+    bool Reduce();
+
+    // Moves the cells behind the list to their places right behind it.
+    void PlaceTail();
+
+  private:
+    void AddCell(TCellKind kind, double value);
+    bool IsOpenInList(int n) const;
+    int InnermostOpen();
+    TRange FindRange();
+    bool ReductionPass(const TRange& range);
+    void ReduceBracket(int open);
+    int ChooseOperator(const TRange& range);
+    bool PerformOperator(const TRange& range);
+    const TCell& CellAfter(int n) const;
+    void RemoveCells(int n, int count);
+
+    // The number of cells in the list: the cells before the first empty one.
+    int Used = 0;
+    // Where the cells behind the list start. A removal inside the list moves
+    // only the list's own cells; the cells behind it are moved into place once,
+    // when the reduction ends (cell 50 repeating, as DelCell leaves it).
+    int TailFrom = 1;
+    // No operator of a higher rank is left in the list.
+    int TopRank = 0;
+    // The cell numbers of the "(" cells in the order of the text: a step
+    // removes or overwrites at most the innermost one, and never moves the
+    // cells before it. Only the first OpenCount entries are ever read.
+    std::array<int, MaxCells> Opens;
+    int OpenCount = 0;
+};
+
+void TCellList::AddCell(TCellKind kind, double value) {
+    TCell& cell = Cells[++Used];
+    if (kind == ckNumber)
+        cell.Value = value;
+    cell.Kind = kind;
+    if (kind == ckOpen)
+        Opens[OpenCount++] = Used;
+    TopRank = std::max(TopRank, Rank(kind));
+}
+
+bool TCellList::Scan(const std::string& text, double x) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p < end; ++p) {
+        const char* const start = p;
+        const TCellKind kind = KindAt(p, end);
+        if (kind == ckEmpty)
+            continue;
+        if (Used + 1 >= MaxCells) {
+            Position = static_cast<int>(start - begin) + 1;
+            return false;
+        }
+        const bool run = kind == ckNumber && *start != 'x';
+        AddCell(kind, run ? ConvertRun(start, p + 1) : x);
+    }
+    Position = static_cast<int>(text.size()) + 1;
+    TailFrom = Used + 1;
+    return true;
+}
+
+bool TCellList::Reduce() {
+    for (TRange range = FindRange(); range.Last > 1; range = FindRange())
+        if (!ReductionPass(range))
+            return false;
+    return true;
+}
+
+void TCellList::PlaceTail() {
+    if (TailFrom > Used + 1)
+        ShiftCells(Used + 1, TailFrom - Used - 1);
+    TailFrom = Used + 1;
+}
+
+// Whether cell n is a "(" of the list. Behind the list the cells have not yet
+// been moved into place and may still hold a "(" that the list has lost.
+bool TCellList::IsOpenInList(int n) const {
+    return n <= Used && Cells[n].Kind == ckOpen;
+}
+
+// The last "(" of the list, or 0.
+int TCellList::InnermostOpen() {
+    while (OpenCount > 0 && !IsOpenInList(Opens[OpenCount - 1]))
+        --OpenCount;
+    return OpenCount > 0 ? Opens[OpenCount - 1] : 0;
+}
+
+// The range of a pass: from the last "(" to the first ")" behind it, or to the
+// end of the list; the whole list when there is no "(".
+TRange TCellList::FindRange() {
+    TRange range{1, Used};
+    if (const int open = InnermostOpen()) {
+        range.First = open;
+        for (int i = open + 1; i <= Used; ++i)
             if (Cells[i].Kind == ckClose) {
-                last = i;
+                range.Last = i;
                 break;
             }
     }
-    const bool bracketed = Cells[first].Kind == ckOpen && Cells[last].Kind == ckClose;
-    if (bracketed && last == first + 1) {
-        Remove(first, 2);
+    return range;
+}
+
+// Performs the first step that applies in the range and returns whether there
+// was one.
+bool TCellList::ReductionPass(const TRange& range) {
+    const bool bracketed = Cells[range.First].Kind == ckOpen && Cells[range.Last].Kind == ckClose;
+    if (bracketed && range.Last == range.First + 1) {
+        RemoveCells(range.First, 2);
         return true;
     }
-    if (bracketed && last == first + 2) {
-        const double v = Cells[first + 1].Value;
-        if (first > 1 && IsFunction(Cells[first - 1].Kind)) {
-            Cells[first - 1].Value = ApplyFunction(Cells[first - 1].Kind, v);
-            Cells[first - 1].Kind = ckNumber;
-            Remove(first, 3);
-        } else {
-            Cells[first] = Cells[first + 1];
-            Remove(first + 1, 2);
+    if (bracketed && range.Last == range.First + 2) {
+        ReduceBracket(range.First);
+        return true;
+    }
+    return PerformOperator(range);
+}
+
+// Drops the brackets around the one cell after `open`, applying the function
+// that stands before them.
+void TCellList::ReduceBracket(int open) {
+    if (open > 1 && IsFunction(Cells[open - 1].Kind)) {
+        TCell& function = Cells[open - 1];
+        function.Value = ApplyFunction(function.Kind, Cells[open + 1].Value);
+        function.Kind = ckNumber;
+        RemoveCells(open, 3);
+    } else {
+        Cells[open] = Cells[open + 1];
+        RemoveCells(open + 1, 2);
+    }
+}
+
+// The leftmost operator of the highest rank in the range, or 0. The sweep ends
+// early at an operator of the highest rank left in the list.
+int TCellList::ChooseOperator(const TRange& range) {
+    int chosen = 0;
+    int chosenRank = 0;
+    for (int i = range.First; i <= range.Last; ++i) {
+        const int rank = Rank(Cells[i].Kind);
+        if (rank > chosenRank) {
+            chosen = i;
+            chosenRank = rank;
+            if (rank == TopRank)
+                return chosen;
         }
-        return true;
     }
-    // The leftmost operator of the first kind present in the order ^ * / - +.
-    int leftmost[ckPower + 1] = {};
-    for (int i = last; i >= first; --i)
-        if (Cells[i].Kind >= ckPlus && Cells[i].Kind <= ckPower)
-            leftmost[Cells[i].Kind] = i;
-    for (TCellKind kind : {ckPower, ckMul, ckDiv, ckMinus, ckPlus}) {
-        const int n = leftmost[kind];
-        if (n == 0)
-            continue;
-        // An operator in cell 1 has no left operand: the text cannot be reduced.
-        if (n == 1)
-            return false;
-        Position = n;
-        Cells[n - 1].Value = ApplyOperator(kind, Cells[n - 1].Value, Cells[n + 1].Value);
-        Cells[n - 1].Kind = ckNumber;
-        Remove(n, 2);
-        return true;
-    }
-    return false;
+    if (range.First == 1 && range.Last == Used)
+        TopRank = chosenRank;
+    return chosen;
+}
+
+// Performs the chosen operator on the cells on either side of it. An operator
+// in cell 1 has no left cell: it is not performed, and the text cannot be
+// reduced.
+bool TCellList::PerformOperator(const TRange& range) {
+    const int n = ChooseOperator(range);
+    if (n <= 1)
+        return false;
+    TCell& left = Cells[n - 1];
+    left.Value = ApplyOperator(Cells[n].Kind, left.Value, CellAfter(n).Value);
+    left.Kind = ckNumber;
+    RemoveCells(n, 2);
+    return true;
+}
+
+// Cell n+1; behind the list it is the first cell behind it.
+const TCell& TCellList::CellAfter(int n) const {
+    return n < Used ? Cells[n + 1] : Cells[std::min(TailFrom, MaxCells)];
+}
+
+// Removes `count` cells from cell n on. An operator at the end of the list
+// takes the first cell behind the list with it.
+void TCellList::RemoveCells(int n, int count) {
+    Position = n;
+    const int inList = std::min(count, Used + 1 - n);
+    std::memmove(&Cells[n], &Cells[n + inList],
+                 sizeof(TCell) * static_cast<std::size_t>(Used + 1 - n - inList));
+    Used -= inList;
+    TailFrom += count - inList;
 }
 
 double Refuse() {
@@ -240,27 +404,23 @@ double Refuse() {
 } // namespace
 
 void DelCell(int n) {
-    if (n < 1 || n >= MaxCells)
-        return;
-    std::memmove(&Cells[n], &Cells[n + 1], sizeof(TCell) * (MaxCells - n));
+    if (n >= 1 && n < MaxCells)
+        ShiftCells(n, 1);
 }
 
 double CalcExpr(std::string text, double x) {
     ClearCells();
-    if (!ScanText(text, x))
+    TCellList list;
+    if (!list.Scan(text, x))
         return Refuse();
-    for (int counter = FirstPass;;) {
-        if (counter >= LastPass)
-            return Refuse();
-        ++counter;
-        int last = 0;
-        const bool stepped = ReductionPass(last);
-        if (last <= 1)
-            break;
-        // A pass without a step leaves the table as it was, so every later pass
-        // would do the same until the limit: refuse at once.
-        if (!stepped)
-            return Refuse();
+    bool reduced = false;
+    try {
+        reduced = list.Reduce();
+    } catch (...) {
+        // The table stays as the fault left it.
+        list.PlaceTail();
+        throw;
     }
-    return Cells[1].Value;
+    list.PlaceTail();
+    return reduced ? Cells[1].Value : Refuse();
 }
