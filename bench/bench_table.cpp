@@ -47,7 +47,7 @@ void Window(benchmark::State& state) {
         Get_ab->Button1Click();
         QCoreApplication::processEvents();
     }
-    if (Get_ab->Memo1->blockCount() != Rows)
+    if (Get_ab->Memo1->Lines().size() != Rows)
         state.SkipWithError("the window did not list exactly the rows of the range");
     state.SetItemsProcessed(state.iterations() * Rows);
     Get_ab->hide();

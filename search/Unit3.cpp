@@ -6,6 +6,7 @@
 #include "texts/NumberTexts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 
 TGet_ab* Get_ab = nullptr;
@@ -15,9 +16,10 @@ namespace {
 // More rows than anyone reads; a table that would go on stops here.
 constexpr int MaxRows = 100000;
 
-// Rows collected before they are appended to the memo at once; the window
-// repaints between batches.
-constexpr int BatchRows = 2000;
+// While a table fills, the rows made so far are appended and the window
+// repainted this often; a repaint per few rows would cost more than the rows.
+constexpr int RefreshMs = 30;
+constexpr int RowsPerClockCheck = 256;
 
 const QString kRowLimit =
     QStringLiteral("Таблица остановлена: больше %1 строк не выводится.").arg(MaxRows);
@@ -92,12 +94,15 @@ void TGet_ab::Button1Click() {
 void TGet_ab::MakeRows(const std::string& function, double start, double end, double step) {
     QStringList batch;
     try {
+        QElapsedTimer sinceRefresh;
+        sinceRefresh.start();
         double x = start;
         for (int rows = 1;; ++rows) {
             batch << RowText(x, CalcExpr(function, x));
-            if (rows % BatchRows == 0) {
+            if (rows % RowsPerClockCheck == 0 && sinceRefresh.hasExpired(RefreshMs)) {
                 Flush(batch);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sinceRefresh.restart();
             }
             // The sum is worked out in extended precision and stored as a double.
             const double next = StoreDouble(static_cast<long double>(x) + step);

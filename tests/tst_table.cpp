@@ -209,19 +209,19 @@ class TestTable : public QObject {
     void longTableFillsInBatches() {
         SetField(Form1->Edit3, "x");
         QStringList seenWhileFilling;
-        QVERIFY(MakeTable({"0", "20000", "1"}, [&] {
+        QVERIFY(MakeTable({"0", "99999", "1"}, [&] {
             QTimer::singleShot(0, Get_ab, [&] {
                 seenWhileFilling = Rows();
                 Get_ab->Button1->click();
             });
         }));
-        QVERIFY2(seenWhileFilling.size() > 1 && seenWhileFilling.size() < 20001,
+        QVERIFY2(seenWhileFilling.size() > 1 && seenWhileFilling.size() < 100000,
                  qPrintable(QString::number(seenWhileFilling.size())));
         QCOMPARE(seenWhileFilling.first(), QString("x= 0    f(x)= 0"));
         const QStringList rows = Rows();
-        QCOMPARE(rows.size(), 20001);
+        QCOMPARE(rows.size(), 100000);
         QCOMPARE(rows.first(), QString("x= 0    f(x)= 0"));
-        QCOMPARE(rows.last(), QString("x= 20000    f(x)= 20000"));
+        QCOMPARE(rows.last(), QString("x= 99999    f(x)= 99999"));
     }
 
     // "OK" is the default button: Enter in a field closes the window with OK.
