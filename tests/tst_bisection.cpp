@@ -56,16 +56,8 @@ void SetPage(const QString& a, const QString& b, const QString& e, const QString
     SetField(Form1->Edit15, f);
 }
 
-// Presses "%РЕШИТЬ%" and runs `inside` in the bisection window once its
-// activation has run; the window is closed afterwards. False when it did not open.
 bool Solve(const std::function<void()>& inside) {
-    ModalDriver driver([&](QWidget* window) {
-        if (window == MetodDel)
-            inside();
-        CloseWindow(window);
-    });
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-    return driver.Ran() && !driver.TimedOut();
+    return SolveIn(MetodDel, inside);
 }
 
 const QString kTol = QStringLiteral("\u20AC");

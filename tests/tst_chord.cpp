@@ -67,16 +67,8 @@ void PressNext() {
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
 }
 
-// Presses "%РЕШИТЬ%" on the chord page; `inside` runs in the chord window once it
-// has opened, which is closed afterwards. False when the window did not open.
 bool Solve(const std::function<void()>& inside) {
-    ModalDriver driver([&inside](QWidget* window) {
-        if (window == Form2)
-            inside();
-        CloseWindow(window);
-    });
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-    return driver.Ran() && !driver.TimedOut();
+    return SolveIn(Form2, inside);
 }
 
 // Solves, presses "Далее >>>" `presses` times and takes the view.

@@ -45,16 +45,8 @@ void SetPage(const QString& x0, const QString& e, const QString& g) {
     SetField(Form1->Edit18, g);
 }
 
-// Presses "%РЕШИТЬ%" and runs `inside` in the iteration window once its
-// activation has run; the window is closed afterwards. False when it did not open.
 bool Solve(const std::function<void()>& inside) {
-    ModalDriver driver([&](QWidget* window) {
-        if (window == MetodIter)
-            inside();
-        CloseWindow(window);
-    });
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-    return driver.Ran() && !driver.TimedOut();
+    return SolveIn(MetodIter, inside);
 }
 
 const QString kTol = QStringLiteral("\u20AC");

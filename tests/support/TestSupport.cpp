@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 DialogRecorder& DialogRecorder::Instance() {
     static DialogRecorder recorder;
@@ -77,3 +78,13 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs)
 }
 
 ModalDriver::~ModalDriver() { delete state_; }
+
+bool SolveIn(QWidget* window, const std::function<void()>& inside) {
+    ModalDriver driver([&](QWidget* opened) {
+        if (opened == window)
+            inside();
+        CloseWindow(opened);
+    });
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    return driver.Ran() && !driver.TimedOut();
+}

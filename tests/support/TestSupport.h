@@ -51,3 +51,8 @@ private:
 
 // Closes a modal window the way its close box does.
 void CloseWindow(QWidget* window);
+
+// Presses "%РЕШИТЬ%" on the main window and runs `inside` in `window` once it has
+// opened and its activation has run; the window is closed afterwards. False when
+// no window opened.
+bool SolveIn(QWidget* window, const std::function<void()>& inside);
