@@ -6,6 +6,8 @@ CMAKE ?= cmake
 CTEST ?= ctest
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# The tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_TESTS = tst_evaluator tst_numbertexts tst_filters tst_evaluator_random tst_headless_user
 
 deps:
 	@sh scripts/install-deps.sh
@@ -20,8 +22,9 @@ run: build
 test: build
 	$(CTEST) --preset default -j $(JOBS)
 	$(CMAKE) --preset asan >/dev/null
-	$(CMAKE) --build --preset asan -j $(JOBS)
+	$(CMAKE) --build --preset asan -j $(JOBS) --target $(ASAN_TESTS)
 	$(CTEST) --preset asan -L asan -j $(JOBS)
+	sh fuzz/run.sh 30
 
 bench: deps
 	WITH_BENCH=1 sh scripts/install-deps.sh
