@@ -23,6 +23,7 @@ dictionary() {
 }
 
 mkdir -p "$BUILD/logs" "$BUILD/artifacts"
+passed=0
 for target in $TARGETS; do
     corpus="$BUILD/corpus/$target"
     mkdir -p "$corpus"
@@ -35,7 +36,10 @@ for target in $TARGETS; do
         -artifact_prefix="$BUILD/artifacts/$target-" "$corpus" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "$target found a fault; the input is in $BUILD/artifacts" >&2
+        echo "fuzz: $passed passed, 1 failed"
         exit 1
     fi
     grep -E '^stat::number_of_executed_units|^Done' "$log" || true
+    passed=$((passed + 1))
 done
+echo "fuzz: $passed passed, 0 failed"
