@@ -41,12 +41,7 @@ void Press() {
 
 // Presses "Далее >>>" until the solution ends; the number of presses.
 int Walk() {
-    int presses = 0;
-    while (MetodDel->Button1->isEnabled() && presses < 100) {
-        Press();
-        ++presses;
-    }
-    return presses;
+    return PressUntilDisabled(MetodDel->Button1);
 }
 
 void SetPage(const QString& a, const QString& b, const QString& e, const QString& f) {

@@ -31,12 +31,7 @@ void Press() {
 
 // Presses "Далее >>>" until the solution ends; the number of presses.
 int Walk() {
-    int presses = 0;
-    while (MetodIter->Button1->isEnabled() && presses < 100) {
-        Press();
-        ++presses;
-    }
-    return presses;
+    return PressUntilDisabled(MetodIter->Button1);
 }
 
 void SetPage(const QString& x0, const QString& e, const QString& g) {

@@ -88,3 +88,10 @@ bool SolveIn(QWidget* window, const std::function<void()>& inside) {
     QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
     return driver.Ran() && !driver.TimedOut();
 }
+
+int PressUntilDisabled(QAbstractButton* button, int limit) {
+    int presses = 0;
+    for (; button->isEnabled() && presses < limit; ++presses)
+        QTest::mouseClick(button, Qt::LeftButton);
+    return presses;
+}

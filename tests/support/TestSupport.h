@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class TEdit;
 
 // Records every dialog the program shows; installed for the whole test binary.
@@ -56,3 +57,6 @@ void CloseWindow(QWidget* window);
 // opened and its activation has run; the window is closed afterwards. False when
 // no window opened.
 bool SolveIn(QWidget* window, const std::function<void()>& inside);
+
+// Presses `button` until it is disabled, at most `limit` times; the number of presses.
+int PressUntilDisabled(QAbstractButton* button, int limit = 100);
