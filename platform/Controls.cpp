@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -130,7 +131,9 @@ void TMemo::AddLine(const QString& line) { AddLines({line}); }
 
 void TMemo::AddLines(const QStringList& lines) {
     model_->Append(lines);
-    scrollToBottom();
+    // Like a text box whose caret follows the added lines, the view shows the
+    // last of them, once it has laid out the new rows.
+    QTimer::singleShot(0, this, &QListView::scrollToBottom);
 }
 
 const QStringList& TMemo::Lines() const { return model_->Lines(); }

@@ -25,6 +25,8 @@ struct Decimal {
 // Every finite double has an exact decimal expansion of at most 767 significant
 // digits; asking for that many gives the exact digits, not a rounded reading.
 Decimal ExactDecimal(double magnitude) {
+    if (magnitude == 0)
+        return {"0", 1};
     std::array<char, 800> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                    std::chars_format::scientific, 766);
@@ -39,10 +41,6 @@ Decimal ExactDecimal(double magnitude) {
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
     d.Exp10 = exponent + 1;
-    if (magnitude == 0) {
-        d.Digits = "0";
-        d.Exp10 = 1;
-    }
     return d;
 }
 
@@ -245,19 +243,23 @@ std::string GeneralNumberText(double value) {
     std::string text = value < 0 ? "-" : "";
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
-            text += "0," + std::string(-e, '0') + d.Digits;
+            text.append("0,").append(-e, '0').append(d.Digits);
         } else if (k <= e) {
-            text += d.Digits + std::string(e - k, '0');
+            text.append(d.Digits).append(e - k, '0');
         } else {
-            text += d.Digits.substr(0, e) + "," + d.Digits.substr(e);
+            text.append(d.Digits, 0, e).append(1, ',').append(d.Digits, e);
         }
     } else {
         text += d.Digits[0];
         if (k > 1)
-            text += "," + d.Digits.substr(1);
-        text += "E" + std::to_string(e - 1);
+            text.append(1, ',').append(d.Digits, 1);
+        text.append(1, 'E').append(std::to_string(e - 1));
     }
     return text;
 }
 
-std::string StepLabel(int n) { return "(" + std::to_string(n) + ")"; }
+std::string StepLabel(int n) {
+    std::string label(1, '(');
+    label.append(std::to_string(n)).append(1, ')');
+    return label;
+}
