@@ -31,7 +31,9 @@ const char* const kWrongInterval = "Отрезок [a ; b] задан НЕПРА
                                    "- там корня нет;\r"
                                    "- на этом отрезке несколько корней.";
 
-std::string Std(const QString& text) { return text.toStdString(); }
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -143,10 +145,10 @@ void TForm1::CreatePage3(QWidget* page) {
 }
 
 void TForm1::SetTabOrder() {
-    const QList<QWidget*> chain = {TabbedNotebook1, Edit1, Edit2, Edit5, Edit3, Edit11,
-                                   Edit12, Edit13, Edit7, Edit6, Edit8, Edit9, Edit10,
-                                   Edit14, Edit15, Edit16, Edit17, Edit18, BitBtn1, Button1,
-                                   Edit4, Button2, BitBtn2};
+    const QList<QWidget*> chain = {TabbedNotebook1, Edit1,   Edit2,  Edit5,   Edit3,  Edit11,
+                                   Edit12,          Edit13,  Edit7,  Edit6,   Edit8,  Edit9,
+                                   Edit10,          Edit14,  Edit15, Edit16,  Edit17, Edit18,
+                                   BitBtn1,         Button1, Edit4,  Button2, BitBtn2};
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 }
@@ -170,23 +172,36 @@ void TForm1::Edit18KeyPress(QObject*, QChar& Key) {
     Key = QChar(static_cast<char16_t>(FormulaFilter(Key.unicode())));
 }
 
-double TForm1::GetFunc(double x) { return CalcExpr(Std(Edit3->text()), x); }
+double TForm1::GetFunc(double x) {
+    return CalcExpr(Std(Edit3->text()), x);
+}
 
 void TForm1::Button2Click() {
     XFind = ConvertNumber(Std(Edit4->text()));
     double value = 0;
     switch (TabbedNotebook1->currentIndex()) {
-    case 0: value = GetFunc(XFind); break;
-    case 1: value = CalcExpr(Std(Edit7->text()), XFind); break;
-    case 2: value = CalcExpr(Std(Edit15->text()), XFind); break;
-    default: return;
+    case 0:
+        value = GetFunc(XFind);
+        break;
+    case 1:
+        value = CalcExpr(Std(Edit7->text()), XFind);
+        break;
+    case 2:
+        value = CalcExpr(Std(Edit15->text()), XFind);
+        break;
+    default:
+        return;
     }
     Label6->setText(QString::fromStdString(GeneralNumberText(value)));
 }
 
-void TForm1::Button1Click() { Get_ab->ShowModal(); }
+void TForm1::Button1Click() {
+    Get_ab->ShowModal();
+}
 
-void TForm1::BitBtn2Click() { SetAB->ShowModal(); }
+void TForm1::BitBtn2Click() {
+    SetAB->ShowModal();
+}
 
 void TForm1::ReadField(const TEdit* field, double& value) {
     value = ConvertNumber(Std(field->text()));
@@ -232,8 +247,14 @@ void TForm1::BitBtn1Click() {
         Form2->Button1Click();
         Form2->ShowModal();
         break;
-    case 1: MetodKas->ShowModal(); break;
-    case 2: MetodDel->ShowModal(); break;
-    case 3: MetodIter->ShowModal(); break;
+    case 1:
+        MetodKas->ShowModal();
+        break;
+    case 2:
+        MetodDel->ShowModal();
+        break;
+    case 3:
+        MetodIter->ShowModal();
+        break;
     }
 }

@@ -18,7 +18,7 @@ extern std::uint8_t Digits; // the places of the tolerance text
 
 class TForm1 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm1();
 
     TLabel* Label5;
@@ -83,7 +83,7 @@ public:
     void Edit18KeyPress(QObject* Sender, QChar& Key);
     void BitBtn2Click();
 
-private:
+  private:
     void CreatePage0(QWidget* page);
     void CreatePage1(QWidget* page);
     void CreatePage2(QWidget* page);

@@ -5,7 +5,9 @@
 const QString DashMinus = QStringLiteral("  \u2014  ");
 const QString ToleranceSign = QStringLiteral("\u20AC");
 
-QString StepText(int n) { return QString::fromStdString(StepLabel(n)); }
+QString StepText(int n) {
+    return QString::fromStdString(StepLabel(n));
+}
 
 QString DifferenceRow(const QString& first, const QString& second, const QString& distance) {
     return first + DashMinus + second + " = " + distance;

@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 
-
 class TMetodDel : public TForm {
     Q_OBJECT
   public:

@@ -83,7 +83,7 @@ TGroupBox::TGroupBox(QWidget* parent, int left, int top, int width, int height)
 }
 
 class TMemo::LineModel : public QAbstractListModel {
-public:
+  public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent) const override {
@@ -113,7 +113,7 @@ public:
 
     const QStringList& Lines() const { return lines_; }
 
-private:
+  private:
     QStringList lines_;
 };
 
@@ -127,7 +127,9 @@ TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void TMemo::AddLine(const QString& line) { AddLines({line}); }
+void TMemo::AddLine(const QString& line) {
+    AddLines({line});
+}
 
 void TMemo::AddLines(const QStringList& lines) {
     model_->Append(lines);
@@ -136,9 +138,13 @@ void TMemo::AddLines(const QStringList& lines) {
     QTimer::singleShot(0, this, &QListView::scrollToBottom);
 }
 
-const QStringList& TMemo::Lines() const { return model_->Lines(); }
+const QStringList& TMemo::Lines() const {
+    return model_->Lines();
+}
 
-void TMemo::clear() { model_->Clear(); }
+void TMemo::clear() {
+    model_->Clear();
+}
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
     if (!event->matches(QKeySequence::Copy)) {

@@ -19,7 +19,7 @@ void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor col
 // A label that sizes itself to its text.
 class TLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     TLabel(QWidget* parent, int left, int top, const QString& text);
     void setText(const QString& text);
 };
@@ -28,19 +28,19 @@ public:
 // the field takes it. Pasted text and the program's own writes are not filtered.
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     using KeyPressHandler = std::function<void(QObject* sender, QChar& key)>;
     TEdit(QWidget* parent, int left, int top, int width, int height, const QString& text);
     KeyPressHandler OnKeyPress;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A push button; only a button made default reacts to the Enter key.
 class TButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     TButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
 };
 
@@ -50,17 +50,17 @@ using TBitBtn = TButton;
 // A bevel drawn as its top edge only: the fraction bars of the step windows.
 class TBevel : public QFrame {
     Q_OBJECT
-public:
+  public:
     TBevel(QWidget* parent, int left, int top, int width, int height);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // A group box without caption.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     TGroupBox(QWidget* parent, int left, int top, int width, int height);
 };
 
@@ -69,17 +69,17 @@ public:
 // table of many thousand lines fills quickly; the selected lines can be copied.
 class TMemo : public QListView {
     Q_OBJECT
-public:
+  public:
     TMemo(QWidget* parent, int left, int top, int width, int height);
     void AddLine(const QString& line);
     void AddLines(const QStringList& lines);
     const QStringList& Lines() const;
     void clear();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     class LineModel;
     LineModel* model_;
 };
@@ -87,7 +87,7 @@ private:
 // Pages with tabs.
 class TTabbedNotebook : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     TTabbedNotebook(QWidget* parent, int left, int top, int width, int height);
     QWidget* AddPage(const QString& tabText);
 };

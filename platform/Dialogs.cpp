@@ -25,9 +25,13 @@ DialogHandler SetDialogHandler(DialogHandler handler) {
     return std::exchange(Handler(), std::move(handler));
 }
 
-void SetApplicationTitle(const std::string& title) { TitleStorage() = title; }
+void SetApplicationTitle(const std::string& title) {
+    TitleStorage() = title;
+}
 
-const std::string& ApplicationTitle() { return TitleStorage(); }
+const std::string& ApplicationTitle() {
+    return TitleStorage();
+}
 
 void ShowErrorDialog(const std::string& text) {
     Handler()({DialogKind::ErrorDialog, "Error", text});

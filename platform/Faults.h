@@ -7,31 +7,31 @@
 
 // Base of every fault the program raises on purpose.
 class EFault : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
 class EConvertError : public EFault {
-public:
+  public:
     explicit EConvertError(const std::string& text);
 };
 
 // Division by zero, also the logarithm of 0 and the tangent where the cosine is 0.
 class EZeroDivide : public EFault {
-public:
+  public:
     EZeroDivide();
 };
 
 // 0/0, the logarithm of a negative value, an exponent too large to truncate.
 class EInvalidOp : public EFault {
-public:
+  public:
     EInvalidOp();
 };
 
 // A result beyond the range of a double.
 class EOverflow : public EFault {
-public:
+  public:
     EOverflow();
 };
 

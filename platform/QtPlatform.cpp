@@ -19,7 +19,9 @@ std::vector<std::vector<QPointer<TForm>>>& CloseRequests() {
     return frames;
 }
 
-void ReportError(const char* message) { ShowDefaultErrorBox(message); }
+void ReportError(const char* message) {
+    ShowDefaultErrorBox(message);
+}
 
 } // namespace
 
@@ -49,7 +51,9 @@ TForm::TForm(QWidget* parent) : QDialog(parent) {
     setFont(font);
 }
 
-int TForm::ShowModal() { return exec(); }
+int TForm::ShowModal() {
+    return exec();
+}
 
 void TForm::Close() {
     if (CloseRequests().empty())

@@ -16,14 +16,15 @@ void RunHandler(const std::function<void()>& handler);
 // Connects `signal` of `sender` to a handler method of `form`, through the guard.
 template <class Sender, class Signal, class Form>
 void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)()) {
-    QObject::connect(sender, signal, form, [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); });
+    QObject::connect(sender, signal, form,
+                     [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); });
 }
 
 // The base of every window: money green, created hidden, centred when shown,
 // hidden rather than destroyed when closed.
 class TForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Shows the window modally; returns when it has been closed.
@@ -36,7 +37,7 @@ public:
     // Runs each time the window is shown, inside its own event loop.
     virtual void FormActivate() {}
 
-protected:
+  protected:
     // Window size and frame: `sizeable` gives a resizable window with the usual
     // title-bar buttons, otherwise a fixed dialog frame with a close box.
     void SetClientSize(int width, int height, bool sizeable);
@@ -48,7 +49,7 @@ protected:
 // The application object: reports an error that escapes any event as the last
 // resort of the guard.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -25,7 +25,7 @@ class TestEvaluator : public QObject {
         return {};
     }
 
-private slots:
+  private slots:
     void init() {
         boxes_ = 0;
         SetDialogHandler([this](const DialogRequest& r) {
@@ -110,11 +110,13 @@ private slots:
         QTest::newRow("lg of negative x") << "lg(x)" << -2.0 << invalid;
         QTest::newRow("overflow in power") << "10^400" << 0.0 << "Floating point overflow";
         QTest::newRow("overflow in product") << "x*x" << 1e200 << "Floating point overflow";
-        QTest::newRow("overflow in number") << "1" + QString(400, '0') << 0.0
-                                            << "Floating point overflow";
+        QTest::newRow("overflow in number")
+            << "1" + QString(400, '0') << 0.0 << "Floating point overflow";
         QTest::newRow("exponent too large to truncate") << "(0-2)^x" << 1e19 << invalid;
-        QTest::newRow("two commas") << "1,2,3" << 0.0 << "'1,2,3' is not a valid floating point value";
-        QTest::newRow("double comma") << "2*1,,5" << 0.0 << "'1,,5' is not a valid floating point value";
+        QTest::newRow("two commas")
+            << "1,2,3" << 0.0 << "'1,2,3' is not a valid floating point value";
+        QTest::newRow("double comma")
+            << "2*1,,5" << 0.0 << "'1,,5' is not a valid floating point value";
     }
 
     void faults() {

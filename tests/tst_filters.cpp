@@ -6,16 +6,22 @@
 
 class TestFilters : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void number_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("point") << "." << ",";
-        QTest::newRow("comma") << "," << ",";
-        QTest::newRow("minus") << "-" << "-";
-        QTest::newRow("letter e") << "e" << "e";
-        QTest::newRow("Cyrillic") << "\u0447" << "\u0447";
-        QTest::newRow("backspace") << "\b" << "\b";
+        QTest::newRow("point") << "."
+                               << ",";
+        QTest::newRow("comma") << ","
+                               << ",";
+        QTest::newRow("minus") << "-"
+                               << "-";
+        QTest::newRow("letter e") << "e"
+                                  << "e";
+        QTest::newRow("Cyrillic") << "\u0447"
+                                  << "\u0447";
+        QTest::newRow("backspace") << "\b"
+                                   << "\b";
     }
 
     void number() {
@@ -27,8 +33,10 @@ private slots:
     void formula_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("point") << "." << ",";
-        QTest::newRow("colon") << ":" << "^";
+        QTest::newRow("point") << "."
+                               << ",";
+        QTest::newRow("colon") << ":"
+                               << "^";
         const char* targets = "xcosinltg";
         const char16_t* cyrillic = u"\u0447\u0441\u0449\u044B\u0448\u0442\u0434\u0435\u043F";
         const char* latin = "XCOSINLTG";

@@ -29,7 +29,7 @@ class TestMainWindow : public QObject {
 
     DialogRecorder& rec = DialogRecorder::Instance();
 
-private slots:
+  private slots:
     void initTestCase() { EnsureProgram(); }
 
     void init() {
@@ -75,15 +75,37 @@ private slots:
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("box");
-        QTest::newRow("chord default at 0") << 0 << "x^3-2*x^2+3*x-5" << "0" << "-5" << "";
-        QTest::newRow("chord default at 1e3") << 0 << "x^3-2*x^2+3*x-5" << "1e3" << "998002995" << "";
-        QTest::newRow("bisection default at 0") << 2 << "x*x-0,6" << "0" << "-0,6" << "";
-        QTest::newRow("tangent default at 1") << 1 << "lg(x)-x*x+3" << "1" << "2" << "";
-        QTest::newRow("tangent default at 0") << 1 << "lg(x)-x*x+3" << "0" << "old"
+        QTest::newRow("chord default at 0") << 0 << "x^3-2*x^2+3*x-5"
+                                            << "0"
+                                            << "-5"
+                                            << "";
+        QTest::newRow("chord default at 1e3") << 0 << "x^3-2*x^2+3*x-5"
+                                              << "1e3"
+                                              << "998002995"
+                                              << "";
+        QTest::newRow("bisection default at 0") << 2 << "x*x-0,6"
+                                                << "0"
+                                                << "-0,6"
+                                                << "";
+        QTest::newRow("tangent default at 1") << 1 << "lg(x)-x*x+3"
+                                              << "1"
+                                              << "2"
+                                              << "";
+        QTest::newRow("tangent default at 0") << 1 << "lg(x)-x*x+3"
+                                              << "0"
+                                              << "old"
                                               << "Floating point division by zero.";
-        QTest::newRow("1/x at 0") << 0 << "1/x" << "0" << "old" << "Floating point division by zero.";
-        QTest::newRow("0/x at 0") << 0 << "0/x" << "0" << "old" << "Invalid floating point operation.";
-        QTest::newRow("x abc") << 0 << "x" << "abc" << "old"
+        QTest::newRow("1/x at 0") << 0 << "1/x"
+                                  << "0"
+                                  << "old"
+                                  << "Floating point division by zero.";
+        QTest::newRow("0/x at 0") << 0 << "0/x"
+                                  << "0"
+                                  << "old"
+                                  << "Invalid floating point operation.";
+        QTest::newRow("x abc") << 0 << "x"
+                               << "abc"
+                               << "old"
                                << "'abc' is not a valid floating point value.";
     }
 
@@ -136,16 +158,26 @@ private slots:
         QTest::addColumn<bool>("formula");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("number point") << false << "1.5" << "1,5";
-        QTest::newRow("number minus") << false << "-2" << "-2";
-        QTest::newRow("number letter") << false << "1e3" << "1e3";
-        QTest::newRow("formula capitals") << true << "SIN(X)" << "sin(x)";
-        QTest::newRow("formula Russian layout") << true << "\u044B\u0448\u0442(\u0447)" << "sin(x)";
-        QTest::newRow("formula colon") << true << "x:2" << "x^2";
-        QTest::newRow("formula point") << true << "0.6" << "0,6";
-        QTest::newRow("formula cos") << true << "\u0421\u0429\u042B" << "cos";
-        QTest::newRow("formula tg") << true << "\u0415\u041F" << "tg";
-        QTest::newRow("formula other capitals") << true << "EPR" << "EPR";
+        QTest::newRow("number point") << false << "1.5"
+                                      << "1,5";
+        QTest::newRow("number minus") << false << "-2"
+                                      << "-2";
+        QTest::newRow("number letter") << false << "1e3"
+                                       << "1e3";
+        QTest::newRow("formula capitals") << true << "SIN(X)"
+                                          << "sin(x)";
+        QTest::newRow("formula Russian layout") << true << "\u044B\u0448\u0442(\u0447)"
+                                                << "sin(x)";
+        QTest::newRow("formula colon") << true << "x:2"
+                                       << "x^2";
+        QTest::newRow("formula point") << true << "0.6"
+                                       << "0,6";
+        QTest::newRow("formula cos") << true << "\u0421\u0429\u042B"
+                                     << "cos";
+        QTest::newRow("formula tg") << true << "\u0415\u041F"
+                                    << "tg";
+        QTest::newRow("formula other capitals") << true << "EPR"
+                                                << "EPR";
     }
 
     void filters() {

@@ -11,13 +11,15 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
 class TestNumberTexts : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rounded_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("digits");
@@ -38,11 +40,12 @@ private slots:
         QTest::newRow("Digits 0") << 123.456 << 0 << "123,5" << 123.5;
         QTest::newRow("integer zeros kept") << 10.0 << 3 << "10" << 10.0;
         QTest::newRow("large Digits") << 0.1 << 255 << "0,1" << 0.1;
-        QTest::newRow("places beyond 17 read 0") << 1.0 / 3 << 30 << "0,33333333333333331" << 1.0 / 3;
-        QTest::newRow("18 significant digits") << 123456.789 << 30 << "123456,789000000004"
-                                               << 123456.789;
-        QTest::newRow("1E36 still fixed") << 1e36 << 3 << "1000000000000000040000000000000000000"
-                                          << 1e36;
+        QTest::newRow("places beyond 17 read 0")
+            << 1.0 / 3 << 30 << "0,33333333333333331" << 1.0 / 3;
+        QTest::newRow("18 significant digits")
+            << 123456.789 << 30 << "123456,789000000004" << 123456.789;
+        QTest::newRow("1E36 still fixed")
+            << 1e36 << 3 << "1000000000000000040000000000000000000" << 1e36;
         QTest::newRow("1,5E37 exponent form") << 1.5e37 << 3 << "1,5E+0037" << 1.5e37;
         QTest::newRow("1E40") << 1e40 << 3 << "1,0E+0040" << 1e40;
         QTest::newRow("-1E40") << -1e40 << 3 << "-1,0E+0040" << -1e40;
@@ -176,12 +179,16 @@ private slots:
     void convertErrors_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        auto bad = [](const QString& t) { return "'" + t + "' is not a valid floating point value"; };
+        auto bad = [](const QString& t) {
+            return "'" + t + "' is not a valid floating point value";
+        };
         for (const char* t : {"", "-", "1.5", "1,2,3", "1 000", "E5", "2x", "abc", " ", "1E5000",
                               "1E4999", "\t1", "0,5\u0430"})
             QTest::newRow(t) << QString(t) << bad(QString(t));
-        QTest::newRow("1E400") << "1E400" << "Floating point overflow";
-        QTest::newRow("2E308") << "2E308" << "Floating point overflow";
+        QTest::newRow("1E400") << "1E400"
+                               << "Floating point overflow";
+        QTest::newRow("2E308") << "2E308"
+                               << "Floating point overflow";
     }
 
     void convertErrors() {

@@ -24,7 +24,9 @@ constexpr std::array<Mapping, 9> kLetters{{
 
 } // namespace
 
-char32_t NumberFilter(char32_t typed) { return typed == U'.' ? U',' : typed; }
+char32_t NumberFilter(char32_t typed) {
+    return typed == U'.' ? U',' : typed;
+}
 
 char32_t FormulaFilter(char32_t typed) {
     if (typed == U'.')

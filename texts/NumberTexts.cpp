@@ -13,7 +13,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal expansion of a non-negative double: |value| = 0.Digits x 10^Exp10
 // with Digits[0] != '0' (Digits is "0" and Exp10 1 for zero).
@@ -39,7 +41,8 @@ Decimal ExactDecimal(double magnitude) {
         if (text[i] != '.')
             d.Digits += text[i];
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
     d.Exp10 = exponent + 1;
     return d;
 }
@@ -130,7 +133,9 @@ Decimal Rounded15(double magnitude) {
     return d;
 }
 
-[[noreturn]] void NotANumber(const std::string& text) { throw EConvertError(text); }
+[[noreturn]] void NotANumber(const std::string& text) {
+    throw EConvertError(text);
+}
 
 } // namespace
 

@@ -26,11 +26,14 @@ void EnsureProgram() {
     if (Form1)
         return;
     CreateProgram();
-    SetDialogHandler([](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
+    SetDialogHandler(
+        [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
     Form1->show();
 }
 
-void SetField(TEdit* field, const QString& text) { field->setText(text); }
+void SetField(TEdit* field, const QString& text) {
+    field->setText(text);
+}
 
 void CloseWindow(QWidget* window) {
     if (auto* dialog = qobject_cast<QDialog*>(window))
@@ -46,8 +49,7 @@ struct ModalDriver::State {
     QDeadlineTimer deadline;
 };
 
-ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs)
-    : state_(new State) {
+ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs) : state_(new State) {
     state_->before = QApplication::activeModalWidget();
     state_->deadline = QDeadlineTimer(timeoutMs);
     state_->timer.setInterval(5);
@@ -77,7 +79,9 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs)
     state_->timer.start();
 }
 
-ModalDriver::~ModalDriver() { delete state_; }
+ModalDriver::~ModalDriver() {
+    delete state_;
+}
 
 bool SolveIn(QWidget* window, const std::function<void()>& inside) {
     ModalDriver driver([&](QWidget* opened) {

@@ -17,7 +17,7 @@ class TEdit;
 
 // Records every dialog the program shows; installed for the whole test binary.
 class DialogRecorder {
-public:
+  public:
     static DialogRecorder& Instance();
     void Clear() { Dialogs.clear(); }
     // The texts of the recorded dialogs, in order.
@@ -37,13 +37,13 @@ void SetField(TEdit* field, const QString& text);
 // closed by the action. After `timeoutMs` every modal window is closed so that a
 // failing test never hangs; TimedOut() then tells.
 class ModalDriver {
-public:
+  public:
     explicit ModalDriver(std::function<void(QWidget*)> action, int timeoutMs = 5000);
     ~ModalDriver();
     bool Ran() const { return ran_; }
     bool TimedOut() const { return timedOut_; }
 
-private:
+  private:
     struct State;
     State* state_;
     bool ran_ = false;
