@@ -134,8 +134,15 @@ void TMemo::AddLine(const QString& line) {
 void TMemo::AddLines(const QStringList& lines) {
     model_->Append(lines);
     // Like a text box whose caret follows the added lines, the view shows the
-    // last of them, once it has laid out the new rows.
-    QTimer::singleShot(0, this, &QListView::scrollToBottom);
+    // last of them, once it has laid out the new rows; one scroll serves all the
+    // lines added before it.
+    if (scrollPending_)
+        return;
+    scrollPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollPending_ = false;
+        scrollToBottom();
+    });
 }
 
 const QStringList& TMemo::Lines() const {

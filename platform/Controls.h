@@ -82,6 +82,7 @@ class TMemo : public QListView {
   private:
     class LineModel;
     LineModel* model_;
+    bool scrollPending_ = false;
 };
 
 // Pages with tabs.

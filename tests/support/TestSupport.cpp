@@ -79,9 +79,7 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs) : 
     state_->timer.start();
 }
 
-ModalDriver::~ModalDriver() {
-    delete state_;
-}
+ModalDriver::~ModalDriver() = default;
 
 bool SolveIn(QWidget* window, const std::function<void()>& inside) {
     ModalDriver driver([&](QWidget* opened) {

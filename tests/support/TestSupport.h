@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -45,7 +46,7 @@ class ModalDriver {
 
   private:
     struct State;
-    State* state_;
+    std::unique_ptr<State> state_;
     bool ran_ = false;
     bool timedOut_ = false;
 };
