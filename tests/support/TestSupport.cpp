@@ -49,7 +49,8 @@ struct ModalDriver::State {
     QDeadlineTimer deadline;
 };
 
-ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs) : state_(new State) {
+ModalDriver::ModalDriver(std::function<void(QWidget*)> action, int timeoutMs)
+    : state_(std::make_unique<State>()) {
     state_->before = QApplication::activeModalWidget();
     state_->deadline = QDeadlineTimer(timeoutMs);
     state_->timer.setInterval(5);
