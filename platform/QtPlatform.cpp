@@ -19,21 +19,22 @@ std::vector<std::vector<QPointer<TForm>>>& CloseRequests() {
     return frames;
 }
 
-void ReportError(const char* message) {
-    ShowDefaultErrorBox(message);
+// Runs `action`; an error that escapes it is reported in the default error box.
+void ReportingErrors(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ShowDefaultErrorBox(error.what());
+    } catch (...) {
+        ShowDefaultErrorBox("Unknown error");
+    }
 }
 
 } // namespace
 
 void RunHandler(const std::function<void()>& handler) {
     CloseRequests().emplace_back();
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ReportError(error.what());
-    } catch (...) {
-        ReportError("Unknown error");
-    }
+    ReportingErrors(handler);
     const std::vector<QPointer<TForm>> closing = std::move(CloseRequests().back());
     CloseRequests().pop_back();
     for (const QPointer<TForm>& form : closing)
@@ -99,14 +100,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ReportError(error.what());
-    } catch (...) {
-        ReportError("Unknown error");
-    }
-    return false;
+    bool handled = false;
+    ReportingErrors([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 void SetupPlatform(const QString& title) {
