@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-std::array<TCell, MaxCells + 1> Cells{};
+TCellTable Cells{};
 int Position = 0;
 const char* const CrookedExpression = "Выражение КРИВОЕ. Перепиши!";
 
@@ -185,27 +185,29 @@ double ApplyOperator(TCellKind kind, double a, double b) {
 }
 
 // Clears the kinds of all cells; the values stay.
-void ClearCells() {
+void ClearCells(TCellTable& cells) {
 #pragma GCC unroll 50
     for (int i = 1; i <= MaxCells; ++i)
-        Cells[i].Kind = ckEmpty;
+        cells[i].Kind = ckEmpty;
 }
 
 // Moves cells n+count..50 `count` places to the front in one move; cell 50
 // keeps its contents and fills the places behind the moved cells, just as
 // `count` calls of DelCell(n) leave them. n is 1..49.
-void ShiftCells(int n, int count) {
+void ShiftCells(TCellTable& cells, int n, int count) {
     const int moved = MaxCells + 1 - n - count;
     if (moved > 0)
-        std::memmove(&Cells[n], &Cells[n + count], sizeof(TCell) * static_cast<std::size_t>(moved));
-    const TCell last = Cells[MaxCells];
-    std::fill(&Cells[std::max(n, MaxCells + 1 - count)], &Cells[MaxCells], last);
+        std::memmove(&cells[n], &cells[n + count], sizeof(TCell) * static_cast<std::size_t>(moved));
+    const TCell last = cells[MaxCells];
+    std::fill(&cells[std::max(n, MaxCells + 1 - count)], &cells[MaxCells], last);
 }
 
 // The list of one evaluation: cells 1 up to the first empty cell, with what a
 // pass needs to know about it kept up to date instead of searched for.
 class TCellList {
   public:
+    TCellList(TCellTable& cells, int& position) : Cells(cells), Position(position) {}
+
     // Scans the text into cells 1, 2, ... Returns false, with the scan stopped,
     // when the text would make a 50th cell: the reduction needs cell 50 empty.
     bool Scan(const std::string& text, double x);
@@ -232,6 +234,8 @@ class TCellList {
     const TCell& CellAfter(int n) const;
     void RemoveCells(int n, int count);
 
+    TCellTable& Cells;
+    int& Position;
     // The number of cells in the list: the cells before the first empty one.
     int Used = 0;
     // Where the cells behind the list start. A removal inside the list moves
@@ -286,7 +290,7 @@ bool TCellList::Reduce() {
 
 void TCellList::PlaceTail() {
     if (TailFrom > Used + 1)
-        ShiftCells(Used + 1, TailFrom - Used - 1);
+        ShiftCells(Cells, Used + 1, TailFrom - Used - 1);
     TailFrom = Used + 1;
 }
 
@@ -396,23 +400,13 @@ void TCellList::RemoveCells(int n, int count) {
     TailFrom += count - inList;
 }
 
-double Refuse() {
-    ShowErrorDialog(CrookedExpression);
-    return Cells[1].Value;
-}
-
-} // namespace
-
-void DelCell(int n) {
-    if (n >= 1 && n < MaxCells)
-        ShiftCells(n, 1);
-}
-
-double CalcExpr(std::string text, double x) {
-    ClearCells();
-    TCellList list;
+// Clears, scans and reduces; false when the text cannot be reduced or would
+// fill the table.
+bool Reduce(TCellTable& cells, int& position, const std::string& text, double x) {
+    ClearCells(cells);
+    TCellList list(cells, position);
     if (!list.Scan(text, x))
-        return Refuse();
+        return false;
     bool reduced = false;
     try {
         reduced = list.Reduce();
@@ -422,5 +416,24 @@ double CalcExpr(std::string text, double x) {
         throw;
     }
     list.PlaceTail();
-    return reduced ? Cells[1].Value : Refuse();
+    return reduced;
+}
+
+} // namespace
+
+void DelCell(int n) {
+    if (n >= 1 && n < MaxCells)
+        ShiftCells(Cells, n, 1);
+}
+
+std::optional<double> Evaluate(TEvaluatorTable& table, const std::string& text, double x) {
+    if (!Reduce(table.Cells, table.Position, text, x))
+        return std::nullopt;
+    return table.Cells[1].Value;
+}
+
+double CalcExpr(std::string text, double x) {
+    if (!Reduce(Cells, Position, text, x))
+        ShowErrorDialog(CrookedExpression);
+    return Cells[1].Value;
 }

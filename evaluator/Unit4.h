@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum TCellKind : std::uint8_t {
@@ -30,11 +31,21 @@ struct TCell {
 
 constexpr int MaxCells = 50;
 
-// Cells[1] .. Cells[MaxCells]; element 0 is never used.
-extern std::array<TCell, MaxCells + 1> Cells;
+// Cells 1 .. MaxCells; element 0 is never used.
+using TCellTable = std::array<TCell, MaxCells + 1>;
+
+// The program-wide table that the program's own evaluations work in.
+extern TCellTable Cells;
 
 // The scan's position in the text and the reduction's current cell number.
 extern int Position;
+
+// A table of one's own, for evaluations that must leave the program's table as
+// it is (a graph, a check of a text as it is typed).
+struct TEvaluatorTable {
+    TCellTable Cells{};
+    int Position = 0;
+};
 
 // The evaluator's refusal of a text that it cannot reduce.
 extern const char* const CrookedExpression;
@@ -43,7 +54,12 @@ extern const char* const CrookedExpression;
 // keeps its contents. Does nothing for n of 50 or more.
 void DelCell(int n);
 
-// The value of `text` at x. Raises EConvertError for a malformed number run,
+// The value of `text` at x, worked out in `table`; no box is ever shown. Empty
+// when the text cannot be reduced or would fill the table; the table then
+// holds what the reduction left. Raises the faults that CalcExpr raises.
+std::optional<double> Evaluate(TEvaluatorTable& table, const std::string& text, double x);
+
+// The value of `text` at x in the program's table. Raises EConvertError for a malformed number run,
 // EZeroDivide, EInvalidOp or EOverflow for a floating-point fault. A text that
 // cannot be reduced, or that would fill the table, shows the error dialog and
 // returns Value of cell 1 as it then stands.

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 class TestEvaluator : public QObject {
@@ -201,6 +202,50 @@ class TestEvaluator : public QObject {
         QCOMPARE(Cells[50].Value, 50.0);
         DelCell(50);
         QCOMPARE(Cells[50].Value, 50.0);
+    }
+
+    // An evaluation in a table of its own gives the same values and faults,
+    // refuses without a box, and leaves the program's table exactly as it was.
+    void ownTableLeavesProgramTable_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::newRow("value") << "x^3-2*x^2+3*x-5" << 1.5;
+        QTest::newRow("stale cell behind the list") << "2+" << 0.0;
+        QTest::newRow("refused") << "2 3" << 0.0;
+        QTest::newRow("too many cells") << QString("1+").repeated(100) << 0.0;
+        QTest::newRow("fault") << "1/x" << 0.0;
+        QTest::newRow("malformed number") << "1,2,3" << 0.0;
+    }
+
+    void ownTableLeavesProgramTable() {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        // Both tables start alike, with stale values behind the list.
+        double result = 0;
+        Evaluate("5*7+1", 0, result);
+        TEvaluatorTable own{Cells, Position};
+        const TCellTable before = Cells;
+        const int positionBefore = Position;
+
+        std::optional<double> value;
+        QString fault;
+        try {
+            value = ::Evaluate(own, text.toStdString(), x);
+        } catch (const std::exception& e) {
+            fault = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(boxes_, 0);
+        QVERIFY(std::memcmp(&before, &Cells, sizeof before) == 0);
+        QCOMPARE(Position, positionBefore);
+
+        double expected = 0;
+        QCOMPARE(Evaluate(text, x, expected), fault);
+        QVERIFY(std::memcmp(&own.Cells, &Cells, sizeof Cells) == 0);
+        QCOMPARE(own.Position, Position);
+        if (fault.isEmpty()) {
+            QCOMPARE(value.has_value(), boxes_ == 0);
+            QCOMPARE(own.Cells[1].Value, expected);
+        }
     }
 
     void noInfinityOrNaN_data() {
