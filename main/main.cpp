@@ -39,9 +39,10 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-// Names the program to the desktop: version, taskbar icon, and the desktop
-// entry that Wayland compositors match the windows with.
+// Names the program to the desktop: version, taskbar icon, the desktop entry
+// that Wayland compositors match the windows with, and where settings are kept.
 void IdentifyApplication() {
+    QApplication::setOrganizationName(QStringLiteral(APPROX_APP_NAME));
     QApplication::setApplicationName(QStringLiteral(APPROX_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(APPROX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(APPROX_APP_ID));

@@ -2,6 +2,8 @@
 
 #include "texts/NumberTexts.h"
 
+#include <exception>
+
 const QString DashMinus = QStringLiteral("  \u2014  ");
 const QString ToleranceSign = QStringLiteral("\u20AC");
 
@@ -41,4 +43,15 @@ TButton* NextButton(QWidget* parent, int left, int top, int width) {
 void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
     for (QWidget* control : controls)
         control->setVisible(shown);
+}
+
+void TStepForm::RunStep(const std::function<void()>& step) {
+    emit StepStarted();
+    try {
+        step();
+    } catch (const std::exception& fault) {
+        emit StepFinished(QString::fromUtf8(fault.what()));
+        throw;
+    }
+    emit StepFinished(QString());
 }

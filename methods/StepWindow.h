@@ -3,8 +3,27 @@
 // and the texts of the rows that show numbers.
 
 #include "platform/Controls.h"
+#include "platform/QtPlatform.h"
 
+#include <functional>
 #include <initializer_list>
+
+// The base of the method windows. Its signals let what is built beside a window
+// follow the solution step by step; they take no part in it.
+class TStepForm : public TForm {
+    Q_OBJECT
+  signals:
+    // A new solution begins in this window.
+    void SolutionStarted();
+    // A step is about to run.
+    void StepStarted();
+    // A step has run; `fault` is the error that ended it, empty when it ran through.
+    void StepFinished(const QString& fault);
+
+  protected:
+    // Runs `step` between StepStarted and StepFinished; its fault goes on.
+    void RunStep(const std::function<void()>& step);
+};
 
 // The em dash, with two blanks on either side, stands for the minus between numbers.
 extern const QString DashMinus;

@@ -83,7 +83,9 @@ QString TForm2::SetFormat(double& Value) {
 }
 
 void TForm2::Button1Click() {
-    MetodHord();
+    if (StepNo == 0)
+        emit SolutionStarted();
+    RunStep([this] { MetodHord(); });
 }
 
 void TForm2::MetodHord() {

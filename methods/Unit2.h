@@ -3,12 +3,11 @@
 // each written out with the actual numbers. It also carries the rounding of
 // values into display texts that every window uses.
 
-#include "platform/Controls.h"
-#include "platform/QtPlatform.h"
+#include "methods/StepWindow.h"
 
 #include <QString>
 
-class TForm2 : public TForm {
+class TForm2 : public TStepForm {
     Q_OBJECT
   public:
     TForm2();

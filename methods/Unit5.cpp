@@ -52,6 +52,11 @@ void TMetodKas::MarkSign(double end, double product, TLabel* label) {
 }
 
 void TMetodKas::FormActivate() {
+    emit SolutionStarted();
+    RunStep([this] { ChooseStart(); });
+}
+
+void TMetodKas::ChooseStart() {
     const double pa = WriteProduct(ValA, Label3);
     MarkSign(ValA, pa, Label3);
     const double pb = WriteProduct(ValB, Label4);

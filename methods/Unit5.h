@@ -2,10 +2,9 @@
 // The tangent method's first window: chooses the initial approximation x(0)
 // from the signs of f·f'' at the ends a and b.
 
-#include "platform/Controls.h"
-#include "platform/QtPlatform.h"
+#include "methods/StepWindow.h"
 
-class TMetodKas : public TForm {
+class TMetodKas : public TStepForm {
     Q_OBJECT
   public:
     TMetodKas();
@@ -20,6 +19,7 @@ class TMetodKas : public TForm {
 
     // Chooses x(0) into XCur and writes the two tests and the choice.
     void FormActivate() override;
+    void ChooseStart();
     // Leads on to the steps window; this window closes after it.
     void OKBtnClick();
 

@@ -77,6 +77,7 @@ void TMetodKas2::CreateDifferenceBox() {
 }
 
 void TMetodKas2::FormActivate() {
+    emit SolutionStarted();
     Label25->hide();
     Label26->hide();
     Button1->setEnabled(true);
@@ -127,6 +128,10 @@ void TMetodKas2::TestDistance(double d, double xn, const QString& nText) {
 }
 
 void TMetodKas2::Button1Click() {
+    RunStep([this] { PerformStep(); });
+}
+
+void TMetodKas2::PerformStep() {
     const int n = ++StepNo;
     const QString x = WriteFormula(n);
     double fx = 0;

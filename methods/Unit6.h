@@ -2,10 +2,9 @@
 // The tangent method's steps window: one step of x(n) = x(n-1) - f/f' per press,
 // each written out with its numbers and the distance compared with e.
 
-#include "platform/Controls.h"
-#include "platform/QtPlatform.h"
+#include "methods/StepWindow.h"
 
-class TMetodKas2 : public TForm {
+class TMetodKas2 : public TStepForm {
     Q_OBJECT
   public:
     TMetodKas2();
@@ -42,6 +41,9 @@ class TMetodKas2 : public TForm {
     void Button1Click();
 
   private:
+    // The step itself.
+    void PerformStep();
+
     void CreateFormulaRows();
     void CreateDifferenceBox();
     // Raises the step number and writes the formula with x(n-1); returns its text.

@@ -48,6 +48,7 @@ TMetodDel::TMetodDel() {
 }
 
 void TMetodDel::FormActivate() {
+    emit SolutionStarted();
     SetShown({Label21, Label18}, true);
     SetShown({Label7, Label8, Label16, Label24, Label6, Label19, Label25, Label26}, false);
     Button1->setEnabled(true);
@@ -55,6 +56,10 @@ void TMetodDel::FormActivate() {
 }
 
 void TMetodDel::Button1Click() {
+    RunStep([this] { PerformStep(); });
+}
+
+void TMetodDel::PerformStep() {
     ++StepNo;
     const int n = StepNo;
     Label2->setText(StepText(n));

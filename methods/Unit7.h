@@ -2,10 +2,9 @@
 // The bisection window: one halving of the interval per press of its button,
 // written out with the midpoint, the width test and the signs of f.
 
-#include "platform/Controls.h"
-#include "platform/QtPlatform.h"
+#include "methods/StepWindow.h"
 
-class TMetodDel : public TForm {
+class TMetodDel : public TStepForm {
     Q_OBJECT
   public:
     TMetodDel();
@@ -36,6 +35,9 @@ class TMetodDel : public TForm {
     void Button1Click();
 
   private:
+    // The step itself.
+    void PerformStep();
+
     // Rounds the width of [a; b], writes its row and ends the solution with the
     // root sc when the width is at most twice the tolerance (StepNo becomes 0).
     void TestWidth(const QString& sa, const QString& sb, const QString& sc);

@@ -40,6 +40,7 @@ TMetodIter::TMetodIter() {
 }
 
 void TMetodIter::FormActivate() {
+    emit SolutionStarted();
     Label25->hide();
     Label26->hide();
     Button1->setEnabled(true);
@@ -47,6 +48,10 @@ void TMetodIter::FormActivate() {
 }
 
 void TMetodIter::Button1Click() {
+    RunStep([this] { PerformStep(); });
+}
+
+void TMetodIter::PerformStep() {
     ++StepNo;
     const int n = StepNo;
     Label2->setText(StepText(n));

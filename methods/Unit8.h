@@ -2,10 +2,9 @@
 // The simple iteration window: x(n) = g(x(n-1)), one step per press of its
 // button, written out with the previous value put into the formula.
 
-#include "platform/Controls.h"
-#include "platform/QtPlatform.h"
+#include "methods/StepWindow.h"
 
-class TMetodIter : public TForm {
+class TMetodIter : public TStepForm {
     Q_OBJECT
   public:
     TMetodIter();
@@ -31,6 +30,9 @@ class TMetodIter : public TForm {
     void Button1Click();
 
   private:
+    // The step itself.
+    void PerformStep();
+
     // The text of g with every "x" replaced by the value sx between spaces.
     static QString FormulaText(const QString& function, const QString& sx);
     // Rounds the distance between x (ValA) and g, writes its row and ends the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,18 @@ DialogHandler& Handler() {
     return handler;
 }
 
+std::vector<const DialogHandler*>& Observers() {
+    static std::vector<const DialogHandler*> observers;
+    return observers;
+}
+
+void Show(const DialogRequest& request) {
+    Handler()(request);
+    // By index: an observer may end an observation or start another.
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        (*Observers()[i])(request);
+}
+
 } // namespace
 
 DialogHandler SetDialogHandler(DialogHandler handler) {
@@ -34,13 +47,25 @@ const std::string& ApplicationTitle() {
 }
 
 void ShowErrorDialog(const std::string& text) {
-    Handler()({DialogKind::ErrorDialog, "Error", text});
+    Show({DialogKind::ErrorDialog, "Error", text});
 }
 
-void ShowDefaultErrorBox(const std::string& message) {
+std::string DefaultErrorBoxText(const std::string& message) {
     std::string text = message;
     // UTF-8: a last byte of 0x80 or more belongs to a non-ASCII character.
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
-    Handler()({DialogKind::DefaultErrorBox, ApplicationTitle(), text});
+    return text;
+}
+
+void ShowDefaultErrorBox(const std::string& message) {
+    Show({DialogKind::DefaultErrorBox, ApplicationTitle(), DefaultErrorBoxText(message)});
+}
+
+DialogObservation::DialogObservation(DialogHandler observer) : observer_(std::move(observer)) {
+    Observers().push_back(&observer_);
+}
+
+DialogObservation::~DialogObservation() {
+    std::erase(Observers(), &observer_);
 }

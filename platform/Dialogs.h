@@ -28,6 +28,22 @@ const std::string& ApplicationTitle();
 // Shows the program's error dialog with `text` and returns when it is closed.
 void ShowErrorDialog(const std::string& text);
 
-// Shows the default error box for the error message `message`: a full stop is
-// appended when its last character has a code above that of ".".
+// The text of the default error box for the error message `message`: a full
+// stop is appended when its last character has a code above that of ".".
+std::string DefaultErrorBoxText(const std::string& message);
+
+// Shows the default error box for the error message `message`.
 void ShowDefaultErrorBox(const std::string& message);
+
+// Calls `observer` after every dialog the program shows, with what it showed,
+// until the returned token is destroyed. Observers only look.
+class DialogObservation {
+  public:
+    explicit DialogObservation(DialogHandler observer);
+    ~DialogObservation();
+    DialogObservation(const DialogObservation&) = delete;
+    DialogObservation& operator=(const DialogObservation&) = delete;
+
+  private:
+    DialogHandler observer_;
+};

@@ -3,12 +3,14 @@
 #include "platform/Dialogs.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -64,15 +66,89 @@ void TForm::Close() {
 }
 
 void TForm::SetClientSize(int width, int height, bool sizeable) {
-    if (sizeable) {
+    sizeable_ = sizeable;
+    if (sizeable)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        resize(width, height);
-    } else {
+    else
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-        setFixedSize(width, height);
+    given_ = client_ = QSize(width, height);
+    UpdateFrame();
+}
+
+void TForm::SetClientArea(QSize size) {
+    size = size.expandedTo(given_);
+    if (size == client_)
+        return;
+    client_ = size;
+    UpdateFrame();
+}
+
+QWidget* TForm::Strip() {
+    if (!strip_) {
+        strip_ = new QWidget(this);
+        strip_->setObjectName(QStringLiteral("extraButtons"));
+        strip_->setAccessibleName(QStringLiteral("Дополнительные действия"));
+        auto* row = new QHBoxLayout(strip_);
+        row->setContentsMargins(8, 4, 8, 6);
+        row->addStretch();
+        strip_->show();
     }
+    return strip_;
+}
+
+void TForm::AddToStrip(QWidget* control) {
+    auto* row = static_cast<QHBoxLayout*>(Strip()->layout());
+    // The stretch stays last, so the buttons line up from the left.
+    row->insertWidget(row->count() - 1, control);
+    UpdateFrame();
+}
+
+void TForm::SetSidePanel(QWidget* panel) {
+    panel_ = panel;
+    panel_->setParent(this);
+    panel_->installEventFilter(this);
+    UpdateFrame();
+}
+
+void TForm::UpdateFrame() {
+    const bool side = panel_ && !panel_->isHidden();
+    const int stripHeight = strip_ ? strip_->sizeHint().height() : 0;
+    QSize size = client_;
+    if (side)
+        size = QSize(size.width() + panel_->sizeHint().width(),
+                     std::max(size.height(), panel_->minimumSizeHint().height()));
+    if (strip_)
+        size = QSize(std::max(size.width(), strip_->minimumSizeHint().width()),
+                     size.height() + stripHeight);
+    if (sizeable_)
+        resize(size);
+    else
+        setFixedSize(size);
+    PlaceExtras();
+}
+
+void TForm::PlaceExtras() {
+    const int stripHeight = strip_ ? strip_->sizeHint().height() : 0;
+    if (strip_)
+        strip_->setGeometry(0, height() - stripHeight, width(), stripHeight);
+    if (panel_)
+        panel_->setGeometry(client_.width(), 0, std::max(0, width() - client_.width()),
+                            height() - stripHeight);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceExtras();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // Showing or hiding the panel gives it room or takes the room back.
+    if (watched == panel_ && (event->type() == QEvent::ShowToParent ||
+                              event->type() == QEvent::HideToParent))
+        UpdateFrame();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -22,10 +22,28 @@ void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)()) {
 
 // The base of every window: money green, created hidden, centred when shown,
 // hidden rather than destroyed when closed.
+//
+// The window's own controls stand in its client area, which starts at the given
+// client size and grows when the window's texts need more room. Beside it the
+// window may carry a strip of extra buttons below and a panel to the right;
+// both move along with the client area and leave its controls where they are.
 class TForm : public QDialog {
     Q_OBJECT
   public:
     explicit TForm(QWidget* parent = nullptr);
+
+    QSize GivenClientSize() const { return given_; }
+    QSize ClientArea() const { return client_; }
+    // Sets the client area, never below the given size.
+    void SetClientArea(QSize size);
+
+    // The row of extra buttons below the client area, made on first use.
+    QWidget* Strip();
+    // Appends a control to the strip.
+    void AddToStrip(QWidget* control);
+    // The panel to the right of the client area; while hidden it takes no room.
+    void SetSidePanel(QWidget* panel);
+    QWidget* SidePanel() const { return panel_; }
 
     // Shows the window modally; returns when it has been closed.
     int ShowModal();
@@ -44,6 +62,20 @@ class TForm : public QDialog {
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Sizes the window to the client area with the strip and the panel.
+    void UpdateFrame();
+    // Places the strip and the panel in the window as it now is.
+    void PlaceExtras();
+
+    QSize given_;
+    QSize client_;
+    bool sizeable_ = false;
+    QWidget* strip_ = nullptr;
+    QWidget* panel_ = nullptr;
 };
 
 // The application object: reports an error that escapes any event as the last

@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,6 +27,11 @@ QStringList DialogRecorder::Texts() const {
 void EnsureProgram() {
     if (Form1)
         return;
+    // Settings go to a test location, never the user's, and start empty.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("approx-methods-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("approx-methods-tests"));
+    QSettings().clear();
     CreateProgram();
     SetDialogHandler(
         [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
