@@ -145,8 +145,8 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // Showing or hiding the panel gives it room or takes the room back.
-    if (watched == panel_ && (event->type() == QEvent::ShowToParent ||
-                              event->type() == QEvent::HideToParent))
+    if (watched == panel_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         UpdateFrame();
     return QDialog::eventFilter(watched, event);
 }
