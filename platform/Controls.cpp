@@ -26,6 +26,19 @@ void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
         label->adjustSize();
 }
 
+void SetPlainToolTip(QWidget* control, const QString& text) {
+    // A tooltip has no text format of its own: Qt guesses markup from the text.
+    // Escaped text inside a paragraph is always read as markup that shows it literally.
+    if (text.isEmpty()) {
+        control->setToolTip(QString());
+        return;
+    }
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    control->setToolTip(QLatin1String("<p style='white-space:pre-wrap'>") + escaped +
+                        QLatin1String("</p>"));
+}
+
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& text) : QLabel(parent) {
     move(left, top);
     setText(text);

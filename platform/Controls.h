@@ -16,6 +16,9 @@
 // Sets the pixel size, weight and (when valid) text colour of a control's font.
 void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor color = QColor());
 
+// Sets a tooltip that shows `text` exactly as it stands, never as markup.
+void SetPlainToolTip(QWidget* control, const QString& text);
+
 // A label that sizes itself to its text.
 class TLabel : public QLabel {
     Q_OBJECT
