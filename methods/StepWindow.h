@@ -7,11 +7,33 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
-// The base of the method windows. Its signals let what is built beside a window
-// follow the solution step by step; they take no part in it.
+// One piece of a row as a reader meets it, left to right.
+struct TRowPiece {
+    // A label; for a fraction, its numerator.
+    TLabel* Text = nullptr;
+    // A fraction: the bar under the numerator and the denominator under the bar.
+    TBevel* Bar = nullptr;
+    TLabel* Under = nullptr;
+    // A step number raised over the piece before it, at its given offset from it.
+    bool Raised = false;
+};
+
+// One row of a step window: its pieces in reading order, all in one parent
+// (the window or a group box).
+using TRow = std::vector<TRowPiece>;
+
+// The base of the method windows. Its rows say how the window is read. Its
+// signals let what is built beside a window follow the solution step by step;
+// they take no part in it.
 class TStepForm : public TForm {
     Q_OBJECT
+  public:
+    // The rows of the window from top to bottom; rows that share a place (the
+    // end mark over the rows it replaces) follow in the order of the algorithm.
+    virtual std::vector<TRow> Rows() const = 0;
+
   signals:
     // A new solution begins in this window.
     void SolutionStarted();

@@ -190,3 +190,18 @@ void TForm2::WriteIntervalRow() {
     const QString sb = SetFormat(ValB);
     Label19->setText("=>   [" + sa + " ; " + sb + "]");
 }
+
+std::vector<TRow> TForm2::Rows() const {
+    return {
+        {{Label1}, {Label2, nullptr, nullptr, true}, {Label3}, {Label4, Bevel1, Label5}, {Label6}},
+        {{Label7}, {Label8, Bevel2, Label10}, {Label9}},
+        {{Label11}, {Label12, Bevel3, Label14}, {Label13}, {Label15}},
+        {{Label21},
+         {Label22, nullptr, nullptr, true},
+         {Label20, nullptr, nullptr, true},
+         {Label18}},
+        {{Label16}, {Label17, nullptr, nullptr, true}, {Label24}, {Label19}},
+        {{Label25}},
+        {{Label26}},
+    };
+}

@@ -49,6 +49,8 @@ class TForm2 : public TStepForm {
     // One step of the chord method on ValA and ValB.
     void MetodHord();
 
+    std::vector<TRow> Rows() const override;
+
   private:
     void CreateFormulaRows();
     void CreateResultBox();

@@ -71,3 +71,12 @@ void TMetodKas::OKBtnClick() {
     Close();
     MetodKas2->ShowModal();
 }
+
+std::vector<TRow> TMetodKas::Rows() const {
+    return {
+        {{Label1}, {Label2, nullptr, nullptr, true}},
+        {{Label3}},
+        {{Label4}},
+        {{Label5}, {Label6, nullptr, nullptr, true}},
+    };
+}

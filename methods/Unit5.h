@@ -23,6 +23,8 @@ class TMetodKas : public TStepForm {
     // Leads on to the steps window; this window closes after it.
     void OKBtnClick();
 
+    std::vector<TRow> Rows() const override;
+
   private:
     // f and f'' at one end and their rounded product, written into `label`.
     static double WriteProduct(double end, TLabel* label);

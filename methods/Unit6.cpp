@@ -143,3 +143,22 @@ void TMetodKas2::PerformStep() {
     const double d = WriteDifference(n, xn, nText, x);
     TestDistance(d, xn, nText);
 }
+
+std::vector<TRow> TMetodKas2::Rows() const {
+    return {
+        {{Label1},
+         {Label2, nullptr, nullptr, true},
+         {Label3},
+         {Label13},
+         {Label23},
+         {Label4, Bevel1, Label5},
+         {Label6}},
+        {{Label7}, {Label16}, {Label24}, {Label8, Bevel2, Label10}, {Label9}, {Label15}},
+        {{Label21},
+         {Label22, nullptr, nullptr, true},
+         {Label20, nullptr, nullptr, true},
+         {Label18}},
+        {{Label25}},
+        {{Label26}},
+    };
+}

@@ -40,6 +40,8 @@ class TMetodKas2 : public TStepForm {
     // Performs one step.
     void Button1Click();
 
+    std::vector<TRow> Rows() const override;
+
   private:
     // The step itself.
     void PerformStep();

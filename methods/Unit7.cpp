@@ -119,3 +119,19 @@ void TMetodDel::ShowEnd(const QString& sx) {
     Label26->setText("x = " + sx);
     Button1->setEnabled(false);
 }
+
+std::vector<TRow> TMetodDel::Rows() const {
+    return {
+        {{Label1},
+         {Label2, nullptr, nullptr, true},
+         {Label3},
+         {Label4, Bevel1, Label5},
+         {Label13},
+         {Label15}},
+        {{Label21}, {Label18}},
+        {{Label7}, {Label8}, {Label19}},
+        {{Label16}, {Label6, nullptr, nullptr, true}, {Label24}},
+        {{Label25}},
+        {{Label26}},
+    };
+}

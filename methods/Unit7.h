@@ -34,6 +34,8 @@ class TMetodDel : public TStepForm {
     // One step of the method.
     void Button1Click();
 
+    std::vector<TRow> Rows() const override;
+
   private:
     // The step itself.
     void PerformStep();

@@ -88,3 +88,16 @@ void TMetodIter::TestDistance(double g, const QString& sg, const QString& sx) {
     Label26->setText("x = " + sg);
     Button1->setEnabled(false);
 }
+
+std::vector<TRow> TMetodIter::Rows() const {
+    return {
+        {{Label1}, {Label2, nullptr, nullptr, true}, {Label3}, {Label4}, {Label5}},
+        {{Label6}, {Label7}},
+        {{Label21},
+         {Label22, nullptr, nullptr, true},
+         {Label20, nullptr, nullptr, true},
+         {Label18}},
+        {{Label25}},
+        {{Label26}},
+    };
+}

@@ -29,6 +29,8 @@ class TMetodIter : public TStepForm {
     // One step of the method.
     void Button1Click();
 
+    std::vector<TRow> Rows() const override;
+
   private:
     // The step itself.
     void PerformStep();
