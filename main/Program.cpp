@@ -9,6 +9,7 @@
 #include "platform/QtPlatform.h"
 #include "search/Unit3.h"
 #include "search/Unit9.h"
+#include "solution/SolutionRecords.h"
 
 const QString ApplicationTitleText = QStringLiteral("Методы приближенного вычисления");
 
@@ -22,4 +23,5 @@ void CreateProgram() {
     MetodDel = new TMetodDel;
     MetodIter = new TMetodIter;
     SetAB = new TSetAB;
+    AttachSolutionRecords();
 }

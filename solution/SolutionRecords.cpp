@@ -1,0 +1,380 @@
+#include "solution/SolutionRecords.h"
+
+#include "main/Unit1.h"
+#include "methods/Unit2.h"
+#include "methods/Unit5.h"
+#include "methods/Unit6.h"
+#include "methods/Unit7.h"
+#include "methods/Unit8.h"
+#include "platform/Dialogs.h"
+#include "search/Unit3.h"
+#include "solution/SaveFiles.h"
+#include "solution/SolutionTexts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool recording = true;
+
+// How one window of a method is read after each of its steps.
+struct TWindowReading {
+    TStepForm* Window = nullptr;
+    // Its step chooses x(0) rather than being a numbered step.
+    bool Choice = false;
+    // The label that shows the root at the end.
+    const QLabel* Root = nullptr;
+    // Adds what a step that ran through shows to the iteration table.
+    std::function<void(TIterationTable&)> AddValues;
+};
+
+struct TMethodReading {
+    int Page = 0; // the main window's page: the method's name and input fields
+    QStringList Columns;
+    std::function<QList<TInput>()> Inputs;
+    // The first window begins a solution; the last shows its steps and carries
+    // the buttons.
+    QList<TWindowReading> Windows;
+};
+
+// Follows the windows of one method and keeps the record of its solution.
+class TSolutionRecorder : public QObject {
+  public:
+    explicit TSolutionRecorder(TMethodReading reading);
+    const TSolutionRecord& Record() const { return record_; }
+    TStepForm* Home() const { return reading_.Windows.last().Window; }
+
+  private:
+    void Start();
+    void BeginStep();
+    void EndStep(const TWindowReading& window, const QString& fault);
+
+    TMethodReading reading_;
+    TSolutionRecord record_;
+    // The evaluator's refusals shown while a step runs.
+    QStringList messages_;
+    std::unique_ptr<DialogObservation> observation_;
+};
+
+QHash<const TStepForm*, const TSolutionRecorder*>& Recorders() {
+    static QHash<const TStepForm*, const TSolutionRecorder*> recorders;
+    return recorders;
+}
+
+TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
+    : QObject(reading.Windows.last().Window), reading_(std::move(reading)) {
+    connect(reading_.Windows.first().Window, &TStepForm::SolutionStarted, this, [this] {
+        if (recording)
+            Start();
+    });
+    for (const TWindowReading& window : reading_.Windows) {
+        Recorders().insert(window.Window, this);
+        connect(window.Window, &TStepForm::StepStarted, this, [this] {
+            if (recording)
+                BeginStep();
+        });
+        connect(window.Window, &TStepForm::StepFinished, this,
+                [this, window](const QString& fault) {
+                    if (recording)
+                        EndStep(window, fault);
+                });
+    }
+}
+
+// The fields cannot change while a method window is open: they are read once.
+void TSolutionRecorder::Start() {
+    record_ = TSolutionRecord();
+    record_.Method = Form1->TabbedNotebook1->tabText(reading_.Page);
+    record_.Inputs = reading_.Inputs();
+    record_.Places = Digits + 1;
+    record_.Date = QDate::currentDate();
+    record_.Table.Columns = reading_.Columns;
+}
+
+void TSolutionRecorder::BeginStep() {
+    messages_.clear();
+    observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
+        if (dialog.Kind == DialogKind::ErrorDialog)
+            messages_ << QString::fromStdString(dialog.Text);
+    });
+}
+
+void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fault) {
+    observation_.reset();
+    TRecordStep step;
+    if (!window.Choice) {
+        step.Number = 1;
+        for (const TRecordStep& earlier : record_.Steps)
+            step.Number += earlier.Number > 0 ? 1 : 0;
+    }
+    step.Rows = ShownRows(*window.Window);
+    step.Messages = messages_;
+    if (!fault.isEmpty())
+        step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
+    record_.Steps << step;
+    if (fault.isEmpty())
+        window.AddValues(record_.Table);
+    if (window.Root && window.Root->isVisibleTo(window.Window))
+        record_.Root = window.Root->text();
+}
+
+// --- What each method's windows show
+
+const QString kN = QStringLiteral("n");
+const QString kX = QStringLiteral("x(n)");
+const QString kF = QStringLiteral("f(x(n))");
+const QString kDistance = QStringLiteral("|x(n) − x(n−1)|");
+
+QString StepNumber(const QLabel* label) {
+    return label->text().mid(1).chopped(1);
+}
+
+// The number after `mark` in a label that is on view, "" when it is hidden.
+QString ShownValue(const QWidget* window, const QLabel* label, const QString& mark) {
+    return label->isVisibleTo(window) ? ValueAfter(label->text(), mark) : QString();
+}
+
+TInput Field(const QString& name, const TEdit* field) {
+    return {name, field->text()};
+}
+
+TMethodReading Chord() {
+    const TForm2* w = Form2;
+    return {0,
+            {kN, kX, kF, kDistance},
+            [] {
+                return QList<TInput>{Field("f(x)", Form1->Edit3), Field("a", Form1->Edit1),
+                                     Field("b", Form1->Edit2), Field("€", Form1->Edit5)};
+            },
+            {{Form2, false, w->Label26, [w](TIterationTable& table) {
+                  table.Rows << QStringList{StepNumber(w->Label2), w->Label15->text(),
+                                            ShownValue(w, w->Label24, " = "),
+                                            ShownValue(w, w->Label18, " = ")};
+              }}}};
+}
+
+TMethodReading Tangent() {
+    const TMetodKas* start = MetodKas;
+    const TMetodKas2* w = MetodKas2;
+    return {1,
+            {kN, kX, kF, kDistance},
+            [] {
+                return QList<TInput>{Field("f(x)", Form1->Edit7),   Field("f'(x)", Form1->Edit8),
+                                     Field("f''(x)", Form1->Edit6), Field("a", Form1->Edit11),
+                                     Field("b", Form1->Edit12),     Field("€", Form1->Edit13)};
+            },
+            {{MetodKas, true, nullptr,
+              [start](TIterationTable& table) {
+                  table.Rows << QStringList{"0", ValueAfter(start->Label5->text(), "= "), "", ""};
+              }},
+             {MetodKas2, false, w->Label26, [w](TIterationTable& table) {
+                  // A step computes f at x(n-1): it belongs to the row before.
+                  if (!table.Rows.isEmpty() && table.Rows.last().at(1) == w->Label13->text())
+                      table.Rows.last()[2] = w->Label8->text();
+                  table.Rows << QStringList{StepNumber(w->Label2), w->Label15->text(), "",
+                                            ValueAfter(w->Label18->text(), " = ")};
+              }}}};
+}
+
+TMethodReading Bisection() {
+    const TMetodDel* w = MetodDel;
+    return {2,
+            {kN, "a", "b", kX, kF, QStringLiteral("|a − b|")},
+            [] {
+                return QList<TInput>{Field("f(x)", Form1->Edit15), Field("a", Form1->Edit9),
+                                     Field("b", Form1->Edit10), Field("€", Form1->Edit14)};
+            },
+            {{MetodDel, false, w->Label26, [w](TIterationTable& table) {
+                  const QStringList ends = w->Label4->text().split(QStringLiteral("  +  "));
+                  table.Rows << QStringList{StepNumber(w->Label2),
+                                            ends.value(0),
+                                            ends.value(1),
+                                            w->Label15->text(),
+                                            ShownValue(w, w->Label24, ") = "),
+                                            ShownValue(w, w->Label18, " = ")};
+              }}}};
+}
+
+TMethodReading Iteration() {
+    const TMetodIter* w = MetodIter;
+    return {3,
+            {kN, kX, kDistance},
+            [] {
+                return QList<TInput>{Field("x", Form1->Edit18), Field("x(0)", Form1->Edit16),
+                                     Field("€", Form1->Edit17)};
+            },
+            {{MetodIter, false, w->Label26, [w](TIterationTable& table) {
+                  table.Rows << QStringList{StepNumber(w->Label2), w->Label7->text(),
+                                            ValueAfter(w->Label18->text(), " = ")};
+              }}}};
+}
+
+// --- The ways out
+
+const QList<TFileType>& SolutionFileTypes() {
+    static const QList<TFileType> types{
+        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)"), {"pdf"}},
+        {TFileFormat::Text, QStringLiteral("Текст (*.txt)"), {"txt"}},
+        {TFileFormat::Html, QStringLiteral("HTML (*.html *.htm)"), {"html", "htm"}},
+        {TFileFormat::Csv, QStringLiteral("Таблица итераций CSV (*.csv)"), {"csv"}},
+    };
+    return types;
+}
+
+void CopyRecord(const TSolutionRecord& record) {
+    auto* data = new QMimeData;
+    data->setText(PlainText(record));
+    data->setHtml(Html(record));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Copies the text selected in a label of `window`, the focused label first.
+bool CopySelectedText(const QWidget* window) {
+    QList<QLabel*> labels = window->findChildren<QLabel*>();
+    if (auto* focused = qobject_cast<QLabel*>(window->focusWidget()))
+        labels.prepend(focused);
+    for (const QLabel* label : labels)
+        if (label->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(label->selectedText());
+            return true;
+        }
+    return false;
+}
+
+void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& device) {
+    switch (format) {
+    case TFileFormat::Text:
+        device.write(PlainText(record).toUtf8());
+        break;
+    case TFileFormat::Html:
+        device.write(Html(record).toUtf8());
+        break;
+    case TFileFormat::Csv:
+        device.write(Utf8WithMark(Csv(record.Table.Columns, record.Table.Rows)));
+        break;
+    case TFileFormat::Pdf: {
+        QTextDocument document;
+        FillDocument(document, Html(record));
+        WritePdf(document, device);
+        break;
+    }
+    }
+}
+
+void SaveRecord(QWidget* window, const TSolutionRecord& record) {
+    SaveAs(
+        window, QStringLiteral("Сохранить решение"), record.Method, SolutionFileTypes(),
+        [&record](TFileFormat format, QIODevice& device) { WriteRecord(record, format, device); });
+}
+
+void PrintRecord(QWidget* window, const TSolutionRecord& record) {
+    QTextDocument document;
+    FillDocument(document, Html(record));
+    SaveDialogs().PrintPreview(window, document);
+}
+
+// A button of the strip whose click runs `action` through the handler guard;
+// its tooltip names it and the keys of `shortcut`.
+void StripButton(TForm* window, const QString& text, const QString& name,
+                 const QString& accessibleName, const QShortcut* shortcut,
+                 const std::function<void()>& action) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    SetPlainToolTip(button, accessibleName + " (" +
+                                shortcut->key().toString(QKeySequence::NativeText) + ")");
+    QObject::connect(button, &QPushButton::clicked, window, [action] { RunHandler(action); });
+    window->AddToStrip(button);
+}
+
+// Keys of the window that run `action` through the handler guard.
+QShortcut* WindowShortcut(TForm* window, QKeySequence::StandardKey keys, const QString& name,
+                          const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, window);
+    shortcut->setObjectName(name);
+    QObject::connect(shortcut, &QShortcut::activated, window, [action] { RunHandler(action); });
+    return shortcut;
+}
+
+void AddSolutionButtons(const TSolutionRecorder* recorder) {
+    TStepForm* window = recorder->Home();
+    const auto copy = [recorder] { CopyRecord(recorder->Record()); };
+    const auto save = [window, recorder] { SaveRecord(window, recorder->Record()); };
+    const auto print = [window, recorder] { PrintRecord(window, recorder->Record()); };
+    // Ctrl+C copies the text selected in a label, else the whole solution.
+    const QShortcut* copyKeys = WindowShortcut(window, QKeySequence::Copy,
+                                               QStringLiteral("copySolutionKeys"), [window, copy] {
+                                                   if (!CopySelectedText(window))
+                                                       copy();
+                                               });
+    StripButton(window, QStringLiteral("Копировать"), QStringLiteral("copySolution"),
+                QStringLiteral("Копировать решение"), copyKeys, copy);
+    StripButton(
+        window, QStringLiteral("Сохранить…"), QStringLiteral("saveSolution"),
+        QStringLiteral("Сохранить решение в файл"),
+        WindowShortcut(window, QKeySequence::Save, QStringLiteral("saveSolutionKeys"), save), save);
+    StripButton(
+        window, QStringLiteral("Печать…"), QStringLiteral("printSolution"),
+        QStringLiteral("Печатать решение"),
+        WindowShortcut(window, QKeySequence::Print, QStringLiteral("printSolutionKeys"), print),
+        print);
+}
+
+// --- The function table
+
+const QList<TFileType>& TableFileTypes() {
+    static const QList<TFileType> types{
+        {TFileFormat::Csv, QStringLiteral("CSV (*.csv)"), {"csv"}},
+        {TFileFormat::Text, QStringLiteral("Текст (*.txt)"), {"txt"}},
+    };
+    return types;
+}
+
+void WriteTableRows(const QStringList& lines, TFileFormat format, QIODevice& device) {
+    if (format == TFileFormat::Csv)
+        device.write(Utf8WithMark(Csv({"x", "f(x)"}, FunctionTableRows(lines))));
+    else
+        device.write((lines.join(QLatin1Char('\n')) + "\n").toUtf8());
+}
+
+void AddTableButton(TGet_ab* window) {
+    const auto save = [window] {
+        const QStringList lines = window->Memo1->Lines();
+        SaveAs(window, QStringLiteral("Сохранить таблицу значений"),
+               QStringLiteral("Таблица значений f(x)"), TableFileTypes(),
+               [&lines](TFileFormat format, QIODevice& device) {
+                   WriteTableRows(lines, format, device);
+               });
+    };
+    StripButton(
+        window, QStringLiteral("Сохранить…"), QStringLiteral("saveTableRows"),
+        QStringLiteral("Сохранить строки таблицы в файл"),
+        WindowShortcut(window, QKeySequence::Save, QStringLiteral("saveTableRowsKeys"), save),
+        save);
+}
+
+} // namespace
+
+void AttachSolutionRecords() {
+    for (const TMethodReading& reading : {Chord(), Tangent(), Bisection(), Iteration()})
+        AddSolutionButtons(new TSolutionRecorder(reading));
+    AddTableButton(Get_ab);
+}
+
+const TSolutionRecord* SolutionRecordOf(const TStepForm* window) {
+    const TSolutionRecorder* recorder = Recorders().value(window);
+    return recorder ? &recorder->Record() : nullptr;
+}
+
+void SetSolutionRecording(bool on) {
+    recording = on;
+}

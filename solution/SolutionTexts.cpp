@@ -1,0 +1,304 @@
+#include "solution/SolutionTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+// A run of text, raised or on the line.
+struct TSpan {
+    QString Text;
+    bool Raised = false;
+};
+
+// What one piece of a row becomes: a text with raised step numbers in it, or a
+// fraction.
+struct TSegment {
+    QList<TSpan> Spans;
+    bool Fraction = false;
+    QString Over;
+    QString Under;
+};
+
+// How many of the blanks after `at` a raised text of `length` characters takes:
+// the window left them as room for it. One blank stays before what follows,
+// except before a closing bracket.
+qsizetype RoomTaken(const QString& text, qsizetype at, qsizetype length) {
+    qsizetype blanks = 0;
+    while (at + blanks < text.size() && text.at(at + blanks) == QLatin1Char(' '))
+        ++blanks;
+    if (blanks == 0)
+        return 0;
+    if (at + blanks < text.size() && text.at(at + blanks) == QLatin1Char(')'))
+        return blanks;
+    return std::min(length, blanks - 1);
+}
+
+QList<TSpan> WithRaised(const QString& text, QList<TRecordPiece> raised) {
+    std::stable_sort(raised.begin(), raised.end(),
+                     [](const TRecordPiece& a, const TRecordPiece& b) { return a.At < b.At; });
+    QList<TSpan> spans;
+    qsizetype pos = 0;
+    for (const TRecordPiece& piece : raised) {
+        const qsizetype at = std::clamp(piece.At, pos, text.size());
+        if (at > pos)
+            spans << TSpan{text.mid(pos, at - pos)};
+        spans << TSpan{piece.Text, true};
+        pos = at + RoomTaken(text, at, piece.Text.size());
+    }
+    if (pos < text.size())
+        spans << TSpan{text.mid(pos)};
+    return spans;
+}
+
+QList<TSegment> Segments(const TRecordRow& row) {
+    QList<TSegment> segments;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const TRecordPiece& piece = row.at(i);
+        TSegment segment;
+        if (piece.Fraction) {
+            segment.Fraction = true;
+            segment.Over = piece.Text;
+            segment.Under = piece.Under;
+        } else if (piece.Raised) {
+            // A raised number without a text piece before it stands on its own.
+            segment.Spans << TSpan{piece.Text, true};
+        } else {
+            QList<TRecordPiece> raised;
+            while (i + 1 < row.size() && row.at(i + 1).Raised && row.at(i + 1).At >= 0)
+                raised << row.at(++i);
+            segment.Spans = WithRaised(piece.Text, raised);
+        }
+        segments << segment;
+    }
+    return segments;
+}
+
+QString Header(const TSolutionRecord& record, qsizetype i) {
+    const TInput& input = record.Inputs.at(i);
+    return input.Name + " = " + input.Value;
+}
+
+QString PlacesLine(const TSolutionRecord& record) {
+    return QStringLiteral("Знаков после запятой: %1").arg(record.Places);
+}
+
+QString DateLine(const TSolutionRecord& record) {
+    return "Дата: " + record.Date.toString(kDateFormat);
+}
+
+QString StepTitle(const TRecordStep& step) {
+    return step.Number == 0 ? QStringLiteral("Начальное приближение x(0)")
+                            : QStringLiteral("Шаг %1").arg(step.Number);
+}
+
+// The evaluator's refusals, a repeated one once with its count.
+QStringList MessageLines(const TRecordStep& step) {
+    QStringList lines;
+    for (qsizetype i = 0; i < step.Messages.size();) {
+        qsizetype same = 1;
+        while (i + same < step.Messages.size() && step.Messages.at(i + same) == step.Messages.at(i))
+            ++same;
+        QString line = "Сообщение: " + step.Messages.at(i);
+        if (same > 1)
+            line += QStringLiteral(" (×%1)").arg(same);
+        lines << line;
+        i += same;
+    }
+    return lines;
+}
+
+QString FaultLine(const TRecordStep& step) {
+    return "Ошибка: " + step.Fault;
+}
+
+const QString kTableTitle = QStringLiteral("Таблица итераций");
+
+QString Footer(const TSolutionRecord& record) {
+    return record.Root.isEmpty() ? QStringLiteral("Решение не закончено.")
+                                 : "Ответ: " + record.Root;
+}
+
+// --- Plain text
+
+QString Bracketed(const QString& text) {
+    return text.contains(QLatin1Char(' ')) ? "(" + text + ")" : text;
+}
+
+QString PlainSegment(const TSegment& segment) {
+    if (segment.Fraction)
+        return Bracketed(segment.Over) + " / " + Bracketed(segment.Under);
+    QString text;
+    for (const TSpan& span : segment.Spans)
+        text += span.Text;
+    return text;
+}
+
+QString RightTrimmed(QString line) {
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
+QString PlainRow(const TRecordRow& row) {
+    QStringList parts;
+    for (const TSegment& segment : Segments(row))
+        parts << PlainSegment(segment);
+    return RightTrimmed(parts.join(QLatin1Char(' ')));
+}
+
+// Columns padded to their widest value, two blanks apart.
+QStringList PlainTable(const TIterationTable& table) {
+    QList<qsizetype> widths;
+    for (const QString& column : table.Columns)
+        widths << column.size();
+    for (const QStringList& row : table.Rows)
+        for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], row.at(c).size());
+    const auto line = [&widths](const QStringList& cells) {
+        QString text;
+        for (qsizetype c = 0; c < cells.size() && c < widths.size(); ++c)
+            text += cells.at(c).leftJustified(widths[c]) + "  ";
+        return RightTrimmed(text);
+    };
+    QStringList lines{line(table.Columns)};
+    for (const QStringList& row : table.Rows)
+        lines << line(row);
+    return lines;
+}
+
+// --- HTML
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString HtmlSegment(const TSegment& segment) {
+    if (segment.Fraction)
+        return "<td><table class=\"fraction\" cellspacing=\"0\"><tr><td align=\"center\">" +
+               Escaped(segment.Over) + "</td></tr><tr><td align=\"center\" class=\"under\">" +
+               Escaped(segment.Under) + "</td></tr></table></td>";
+    QString cell = "<td>";
+    for (const TSpan& span : segment.Spans)
+        cell += span.Raised ? "<sup>" + Escaped(span.Text) + "</sup>" : Escaped(span.Text);
+    return cell + "</td>";
+}
+
+QString HtmlRow(const TRecordRow& row) {
+    QString html = "<table class=\"row\" cellspacing=\"0\"><tr>";
+    for (const TSegment& segment : Segments(row))
+        html += HtmlSegment(segment);
+    return html + "</tr></table>";
+}
+
+QString HtmlTableRow(const QStringList& cells, const QString& tag) {
+    QString html = "<tr>";
+    for (const QString& cell : cells)
+        html += "<" + tag + ">" + Escaped(cell) + "</" + tag + ">";
+    return html + "</tr>";
+}
+
+QString Div(const QString& text, const QString& cssClass = QString()) {
+    const QString open = cssClass.isEmpty() ? "<div>" : "<div class=\"" + cssClass + "\">";
+    return open + Escaped(text) + "</div>";
+}
+
+const char* const kStyle = "td { white-space: pre; vertical-align: middle; padding: 0 2px; }\n"
+                           "td.under { border-top: 1px solid black; }\n"
+                           "table.row { margin-top: 4px; }\n"
+                           "table.values { margin-top: 6px; border-collapse: collapse; }\n"
+                           "table.values td, table.values th { border: 1px solid black; "
+                           "padding: 2px 6px; }\n"
+                           "div.fault { color: #c00000; }\n";
+
+// --- CSV
+
+QString CsvField(const QString& value) {
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) &&
+        !value.contains(QLatin1Char('\n')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return "\"" + quoted + "\"";
+}
+
+QString CsvLine(const QStringList& cells) {
+    QStringList fields;
+    for (const QString& cell : cells)
+        fields << CsvField(cell);
+    return fields.join(QLatin1Char(';')) + "\r\n";
+}
+
+} // namespace
+
+QString PlainText(const TSolutionRecord& record) {
+    QStringList lines{record.Method};
+    for (qsizetype i = 0; i < record.Inputs.size(); ++i)
+        lines << Header(record, i);
+    lines << PlacesLine(record) << DateLine(record);
+    for (const TRecordStep& step : record.Steps) {
+        lines << QString() << StepTitle(step);
+        for (const TRecordRow& row : step.Rows)
+            lines << PlainRow(row);
+        lines << MessageLines(step);
+        if (!step.Fault.isEmpty())
+            lines << FaultLine(step);
+    }
+    lines << QString() << kTableTitle << PlainTable(record.Table);
+    lines << QString() << Footer(record);
+    return lines.join(QLatin1Char('\n')) + "\n";
+}
+
+QString Html(const TSolutionRecord& record) {
+    QStringList lines{"<!DOCTYPE html>",
+                      "<html lang=\"ru\">",
+                      "<head>",
+                      "<meta charset=\"utf-8\">",
+                      "<title>" + Escaped(record.Method) + "</title>",
+                      "<style>\n" + QString::fromUtf8(kStyle) + "</style>",
+                      "</head>",
+                      "<body>",
+                      "<h1>" + Escaped(record.Method) + "</h1>"};
+    for (qsizetype i = 0; i < record.Inputs.size(); ++i)
+        lines << Div(Header(record, i));
+    lines << Div(PlacesLine(record)) << Div(DateLine(record));
+    for (const TRecordStep& step : record.Steps) {
+        lines << "<h2>" + Escaped(StepTitle(step)) + "</h2>";
+        for (const TRecordRow& row : step.Rows)
+            lines << HtmlRow(row);
+        for (const QString& message : MessageLines(step))
+            lines << Div(message);
+        if (!step.Fault.isEmpty())
+            lines << Div(FaultLine(step), "fault");
+    }
+    lines << "<h2>" + kTableTitle + "</h2>"
+          << "<table class=\"values\" cellspacing=\"0\">"
+          << HtmlTableRow(record.Table.Columns, "th");
+    for (const QStringList& row : record.Table.Rows)
+        lines << HtmlTableRow(row, "td");
+    lines << "</table>"
+          << "<p><b>" + Escaped(Footer(record)) + "</b></p>"
+          << "</body>"
+          << "</html>";
+    return lines.join(QLatin1Char('\n')) + "\n";
+}
+
+QString Csv(const QStringList& columns, const QList<QStringList>& rows) {
+    QString text = CsvLine(columns);
+    for (const QStringList& row : rows)
+        text += CsvLine(row);
+    return text;
+}
+
+QList<QStringList> FunctionTableRows(const QStringList& lines) {
+    const QString x = QStringLiteral("x= ");
+    const QString f = QStringLiteral("    f(x)= ");
+    QList<QStringList> rows;
+    for (const QString& line : lines) {
+        const qsizetype at = line.indexOf(f);
+        if (line.startsWith(x) && at > 0)
+            rows << QStringList{line.mid(x.size(), at - x.size()), line.mid(at + f.size())};
+    }
+    return rows;
+}

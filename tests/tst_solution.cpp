@@ -1,0 +1,568 @@
+// The solution record: it holds every step exactly as the windows showed it,
+// changes nothing of what they show, and is copied, saved and printed; the
+// function table's rows are saved too.
+
+#include "main/Unit1.h"
+#include "methods/Unit2.h"
+#include "methods/Unit5.h"
+#include "methods/Unit6.h"
+#include "methods/Unit7.h"
+#include "methods/Unit8.h"
+#include "search/Unit3.h"
+#include "solution/SaveFiles.h"
+#include "solution/SolutionRecords.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Transcript.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kChord = QStringLiteral("x^3-2*x^2+3*x-5");
+
+// The labels of a window's rows that are on view, row by row: what a reader
+// sees after a step.
+QList<QStringList> ShownTexts(const TStepForm* window) {
+    QList<QStringList> rows;
+    for (const TRow& row : window->Rows()) {
+        QStringList texts;
+        for (const TRowPiece& piece : row) {
+            if (piece.Text->isVisibleTo(window))
+                texts << piece.Text->text();
+            if (piece.Under && piece.Under->isVisibleTo(window))
+                texts << piece.Under->text();
+        }
+        if (!texts.isEmpty())
+            rows << texts;
+    }
+    return rows;
+}
+
+QList<QStringList> RecordedTexts(const TRecordStep& step) {
+    QList<QStringList> rows;
+    for (const TRecordRow& row : step.Rows) {
+        QStringList texts;
+        for (const TRecordPiece& piece : row) {
+            texts << piece.Text;
+            if (piece.Fraction)
+                texts << piece.Under;
+        }
+        rows << texts;
+    }
+    return rows;
+}
+
+// What a step showed: its rows, its refusals and the error box after it.
+struct Seen {
+    QList<QStringList> Rows;
+    QStringList Messages;
+    QString Fault;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen Look(const TStepForm* window) {
+    Seen seen{ShownTexts(window), {}, {}};
+    for (const DialogRequest& dialog : DialogRecorder::Instance().Dialogs) {
+        const QString text = QString::fromStdString(dialog.Text);
+        if (dialog.Kind == DialogKind::ErrorDialog)
+            seen.Messages << text;
+        else
+            seen.Fault = text;
+    }
+    DialogRecorder::Instance().Clear();
+    return seen;
+}
+
+Seen Recorded(const TRecordStep& step) {
+    return {RecordedTexts(step), step.Messages, step.Fault};
+}
+
+QList<TEdit*> PageFields(int page) {
+    switch (page) {
+    case 1:
+        return {Form1->Edit11, Form1->Edit12, Form1->Edit13,
+                Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
+    case 2:
+        return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
+    case 3:
+        return {Form1->Edit16, Form1->Edit17, Form1->Edit18};
+    default:
+        return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
+    }
+}
+
+void SetPage(int page, const QStringList& fields) {
+    const QList<TEdit*> edits = PageFields(page);
+    for (qsizetype i = 0; i < edits.size() && i < fields.size(); ++i)
+        SetField(edits[i], fields[i]);
+    Form1->TabbedNotebook1->setCurrentIndex(page);
+}
+
+// Presses "Далее >>>" while it is enabled, at most `presses` times, looking
+// after each step.
+void PressAndLook(TStepForm* window, QAbstractButton* next, int presses, QList<Seen>& seen) {
+    for (int i = 0; i < presses && next->isEnabled(); ++i) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        seen << Look(window);
+    }
+}
+
+// The root on view at the end of a solution, "" before.
+QString RootText(const TStepForm* window) {
+    const QLabel* root = window == Form2       ? Form2->Label26
+                         : window == MetodKas2 ? MetodKas2->Label26
+                         : window == MetodDel  ? MetodDel->Label26
+                                               : MetodIter->Label26;
+    return root->isVisible() ? root->text() : QString();
+}
+
+QPushButton* StripButton(const QWidget* window, const QString& name) {
+    return window->findChild<QPushButton*>(name);
+}
+
+QString Masked(QString text) {
+    static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
+    return text.replace(date, QStringLiteral("ДД.ММ.ГГГГ"));
+}
+
+QString Expected(const QString& name) {
+    QFile file(QStringLiteral(SOLUTION_EXPECTED_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Solves the chord page's defaults to the end and runs `inside` in the window.
+bool InChordSolution(const std::function<void()>& inside) {
+    SetPage(0, {"1,5", "2", "0,001", kChord});
+    return SolveIn(Form2, [&] {
+        PressUntilDisabled(Form2->Button1);
+        inside();
+    });
+}
+
+// Answers the file dialog with `name` and `filter`, remembering the question.
+class FileDialogAnswer {
+  public:
+    FileDialogAnswer(const QString& name, const QString& filter)
+        : saved_(std::exchange(SaveDialogs().AskFileName,
+                               [this, name, filter](QWidget*, const TSaveQuestion& question) {
+                                   Questions << question;
+                                   return TSaveAnswer{name, filter};
+                               })),
+          savedError_(std::exchange(SaveDialogs().ShowError,
+                                    [this](QWidget*, const QString& text) { Errors << text; })) {}
+    ~FileDialogAnswer() {
+        SaveDialogs().AskFileName = saved_;
+        SaveDialogs().ShowError = savedError_;
+    }
+    QList<TSaveQuestion> Questions;
+    QStringList Errors;
+
+  private:
+    decltype(TSaveDialogs::AskFileName) saved_;
+    decltype(TSaveDialogs::ShowError) savedError_;
+};
+
+int PdfPages(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+// Files larger than `bytes` cannot be written while it lives, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+
+} // namespace
+
+class TestSolution : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        EnsureProgram();
+        QVERIFY(QFile::exists(QStringLiteral(SOLUTION_EXPECTED_DIR "/chord.txt")));
+    }
+
+    void init() { DialogRecorder::Instance().Clear(); }
+
+    void recordHoldsEveryStepAsShown_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("presses");
+        const QString tangentF = "lg(x)-x*x+3";
+        const QString bisection = "x*x-0,6";
+        const QString iteration = "(lg(x)+3)^(1/2)";
+        QTest::newRow("chord defaults") << 0 << QStringList{"1,5", "2", "0,001", kChord} << 6;
+        QTest::newRow("chord fault in step 2")
+            << 0 << QStringList{"1,5", "2", "0,001", kChord + "+0/(x-1,8406)"} << 3;
+        QTest::newRow("chord ends at step 2") << 0 << QStringList{"1", "2", "0,001", "x-1"} << 3;
+        QTest::newRow("tangent defaults")
+            << 1 << QStringList{"1,5", "2", "0,001", tangentF, "ln(10)/x-2*x", "0-ln(10)/x*x-2"}
+            << 12;
+        QTest::newRow("tangent fault in a later step")
+            << 1 << QStringList{"1,5",
+                                "2",
+                                "0,001",
+                                tangentF,
+                                "1/ln(10)/x-2*x+0/(x-1,8152)",
+                                "0-1/ln(10)/x*x-2"}
+            << 4;
+        QTest::newRow("tangent ends at once")
+            << 1 << QStringList{"1", "2", "0,001", "x-2", "1", "1"} << 2;
+        QTest::newRow("bisection defaults") << 2 << QStringList{"0", "1", "0,001", bisection} << 12;
+        QTest::newRow("bisection fault in a later step")
+            << 2 << QStringList{"0", "1", "0,01", bisection + "+0/(x-0,75)"} << 4;
+        QTest::newRow("bisection ends at once")
+            << 2 << QStringList{"0", "0,001", "0,001", "x"} << 2;
+        QTest::newRow("iteration defaults") << 3 << QStringList{"2", "0,001", iteration} << 10;
+        QTest::newRow("iteration fault in a later step")
+            << 3 << QStringList{"2", "0,001", iteration + "+0/(x-1,8169)"} << 3;
+        QTest::newRow("iteration ends at once") << 3 << QStringList{"2", "0,001", "2"} << 2;
+        QTest::newRow("iteration refused text")
+            << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2"} << 2;
+    }
+
+    // After every step the record's newest step holds exactly the texts on
+    // view, the refusals shown during it and the error box after it.
+    void recordHoldsEveryStepAsShown() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(int, presses);
+        SetPage(page, fields);
+        QList<Seen> seen;
+        TStepForm* steps = nullptr;
+        QString root;
+        ModalDriver driver([&](QWidget* window) {
+            if (window == MetodKas) {
+                seen << Look(MetodKas);
+                ModalDriver inner([&](QWidget* stepsWindow) {
+                    steps = MetodKas2;
+                    seen << Look(MetodKas2);
+                    PressAndLook(MetodKas2, MetodKas2->Button1, presses, seen);
+                    root = RootText(MetodKas2);
+                    CloseWindow(stepsWindow);
+                });
+                QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+            } else {
+                steps = qobject_cast<TStepForm*>(window);
+                seen << Look(steps);
+                PressAndLook(steps, steps->findChild<TButton*>(), presses, seen);
+                root = RootText(steps);
+            }
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        QVERIFY(steps);
+
+        const TSolutionRecord* record = SolutionRecordOf(steps);
+        QVERIFY(record);
+        QList<Seen> recorded;
+        for (const TRecordStep& step : record->Steps)
+            recorded << Recorded(step);
+        QCOMPARE(recorded.size(), seen.size());
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            QCOMPARE(recorded[i].Rows, seen[i].Rows);
+            QCOMPARE(recorded[i].Messages, seen[i].Messages);
+            QCOMPARE(recorded[i].Fault, seen[i].Fault);
+        }
+        QCOMPARE(record->Root, root);
+        QCOMPARE(record->Method, Form1->TabbedNotebook1->tabText(page));
+        QCOMPARE(record->Places, Digits + 1);
+        QStringList inputs;
+        for (const TInput& input : record->Inputs)
+            inputs << input.Value;
+        inputs.sort();
+        fields.sort();
+        QCOMPARE(inputs, fields);
+    }
+
+    // The record only reads: every label, shared value, dialog and the cell
+    // table after every step are the same with it and without it.
+    void recordChangesNothing() {
+        SetSolutionRecording(false);
+        const QStringList without = Transcript(StandardSolves());
+        SetSolutionRecording(true);
+        const QStringList with = Transcript(StandardSolves());
+        QCOMPARE(with, without);
+    }
+
+    void buttonsInTheStrip_data() {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QKeySequence>("keys");
+        const QList<QWidget*> windows{Form2, MetodKas2, MetodDel, MetodIter};
+        for (QWidget* window : windows) {
+            const QString title = window->metaObject()->className();
+            QTest::addRow("%s copy", qPrintable(title))
+                << window << "copySolution" << QKeySequence(QKeySequence::Copy);
+            QTest::addRow("%s save", qPrintable(title))
+                << window << "saveSolution" << QKeySequence(QKeySequence::Save);
+            QTest::addRow("%s print", qPrintable(title))
+                << window << "printSolution" << QKeySequence(QKeySequence::Print);
+        }
+        QTest::newRow("function table save")
+            << static_cast<QWidget*>(Get_ab) << "saveTableRows" << QKeySequence(QKeySequence::Save);
+    }
+
+    // Each button stands in the strip below the client area, named, with keys of
+    // the window that do the same.
+    void buttonsInTheStrip() {
+        QFETCH(QWidget*, window);
+        QFETCH(QString, name);
+        QFETCH(QKeySequence, keys);
+        auto* form = static_cast<TForm*>(window);
+        const QPushButton* button = StripButton(window, name);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), form->Strip());
+        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(!button->autoDefault());
+        const auto* shortcut = window->findChild<QShortcut*>(name + "Keys");
+        QVERIFY(shortcut);
+        QCOMPARE(shortcut->key(), keys);
+        QVERIFY(form->Strip()->y() >= form->ClientArea().height());
+    }
+
+    // "Копировать" and Ctrl+C put the whole solution on the clipboard as plain
+    // text and as HTML.
+    void copiesTheWholeSolution() {
+        QString text;
+        QString html;
+        QString byKeys;
+        QVERIFY(InChordSolution([&] {
+            QTest::mouseClick(StripButton(Form2, "copySolution"), Qt::LeftButton);
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            text = copied->text();
+            html = copied->html();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(Form2, Qt::Key_C, Qt::ControlModifier);
+
+            byKeys = QGuiApplication::clipboard()->text();
+        }));
+        QCOMPARE(Masked(text), Expected("chord.txt"));
+        QCOMPARE(Masked(html), Expected("chord.html"));
+        QCOMPARE(byKeys, text);
+    }
+
+    // With text selected in a label, Ctrl+C copies only that.
+    void copiesASelection() {
+        QString copied;
+        QString number;
+        QVERIFY(InChordSolution([&] {
+            QLabel* label = Form2->Label15;
+            number = label->text();
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label->setSelection(0, 3);
+            QTest::keyClick(Form2, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            label->setSelection(0, 0);
+            label->setTextInteractionFlags(Qt::NoTextInteraction);
+        }));
+        QCOMPARE(copied, number.left(3));
+    }
+
+    void savesEveryFormat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("text") << "solution"
+                              << "Текст (*.txt)"
+                              << "solution.txt";
+        QTest::newRow("html") << "solution.html"
+                              << "Текст (*.txt)"
+                              << "solution.html";
+        QTest::newRow("csv") << "solution"
+                             << "Таблица итераций CSV (*.csv)"
+                             << "solution.csv";
+        QTest::newRow("pdf") << "solution"
+                             << "PDF (*.pdf)"
+                             << "solution.pdf";
+        QTest::newRow("pdf by its suffix") << "solution.PDF"
+                                           << "Текст (*.txt)"
+                                           << "solution.PDF";
+    }
+
+    // The format follows the name's suffix, else the chosen filter; the file
+    // holds the whole solution, the CSV the iteration table; the folder is
+    // offered again next time.
+    void savesEveryFormat() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileDialogAnswer answer(folder.filePath(name), filter);
+        QVERIFY(InChordSolution([&] {
+            QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton);
+            QTest::keyClick(Form2, Qt::Key_S, Qt::ControlModifier);
+        }));
+        QCOMPARE(answer.Questions.size(), 2);
+        QCOMPARE(answer.Questions[1].Folder, folder.path());
+        QVERIFY(answer.Questions[0].Filters.contains(filter));
+        QCOMPARE(answer.Errors, QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
+
+        const QByteArray saved = Contents(folder.filePath(file));
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        if (suffix == "txt") {
+            QCOMPARE(Masked(QString::fromUtf8(saved)), Expected("chord.txt"));
+        } else if (suffix == "html") {
+            QCOMPARE(Masked(QString::fromUtf8(saved)), Expected("chord.html"));
+        } else if (suffix == "csv") {
+            QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+            QCOMPARE(QString::fromUtf8(saved.mid(3)), Expected("chord.csv"));
+        } else {
+            QVERIFY(saved.startsWith("%PDF-"));
+            QVERIFY(PdfPages(saved) >= 1);
+        }
+    }
+
+    void failedSaveLeavesNoHalfFile_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file in a folder without write permission") << false;
+        QTest::newRow("over an existing file, disk full") << true;
+    }
+
+    // A save that fails names the file in its box; an older file stays whole
+    // and no temporary file is left behind.
+    void failedSaveLeavesNoHalfFile() {
+        QFETCH(bool, existing);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString path = folder.filePath("locked/solution.pdf");
+        const QByteArray old("an earlier solution");
+        std::unique_ptr<FileSizeLimit> full;
+        if (existing) {
+            path = folder.filePath("solution.pdf");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+            file.close();
+            full = std::make_unique<FileSizeLimit>(1024);
+        } else {
+            QVERIFY(QDir(folder.path()).mkdir("locked"));
+            QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+            // Permissions do not stop root: a parent that is a file does.
+            QFile probe(folder.filePath("locked/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile plain(folder.filePath("plain"));
+                QVERIFY(plain.open(QIODevice::WriteOnly));
+                path = folder.filePath("plain/solution.pdf");
+            }
+        }
+        FileDialogAnswer answer(path, "PDF (*.pdf)");
+        QVERIFY(InChordSolution(
+            [&] { QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton); }));
+        full.reset();
+        QFile::setPermissions(folder.filePath("locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(answer.Errors.size(), 1);
+        QVERIFY2(answer.Errors[0].contains(QDir::toNativeSeparators(path)),
+                 qPrintable(answer.Errors[0]));
+        if (existing) {
+            QCOMPARE(Contents(path), old);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"solution.pdf"});
+        } else {
+            QVERIFY(!QFile::exists(path));
+        }
+        QCOMPARE(DialogRecorder::Instance().Dialogs.size(), std::size_t(0));
+    }
+
+    // Ctrl+P previews the page that is printed: the whole solution.
+    void printsTheWholeSolution() {
+        QString printed;
+        int pages = 0;
+        const auto saved =
+            std::exchange(SaveDialogs().PrintPreview, [&](QWidget*, QTextDocument& document) {
+                printed = document.toPlainText();
+                pages = document.pageCount();
+            });
+        QString root;
+        QVERIFY(InChordSolution([&] {
+            root = Form2->Label26->text();
+            QTest::keyClick(Form2, Qt::Key_P, Qt::ControlModifier);
+        }));
+        SaveDialogs().PrintPreview = saved;
+        QVERIFY(pages >= 1);
+        QVERIFY(printed.contains("Шаг 4"));
+        QVERIFY(printed.contains("КОНЕЦ РЕШЕНИЯ !"));
+        QVERIFY(printed.contains("Таблица итераций"));
+        QVERIFY(printed.contains("Ответ: " + root));
+    }
+
+    void savesTheFunctionTable_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("csv") << "CSV (*.csv)"
+                             << "x;f(x)\r\n0;-5\r\n0,5;-3,875\r\n1;-3\r\n";
+        QTest::newRow("text") << "Текст (*.txt)"
+                              << "x= 0    f(x)= -5\nx= 0,5    f(x)= -3,875\nx= 1    f(x)= -3\n";
+    }
+
+    // The function table's rows are saved; Ctrl+C in the table still copies
+    // the selected lines.
+    void savesTheFunctionTable() {
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileDialogAnswer answer(folder.filePath("table"), filter);
+        SetPage(0, {"1,5", "2", "0,001", kChord});
+        QString copied;
+        ModalDriver driver([&](QWidget* window) {
+            SetField(Get_ab->Edit1, "0");
+            SetField(Get_ab->Edit2, "1");
+            SetField(Get_ab->Edit3, "0,5");
+            QTest::mouseClick(Get_ab->Button1, Qt::LeftButton);
+            QTest::keyClick(Get_ab, Qt::Key_S, Qt::ControlModifier);
+            Get_ab->Memo1->setFocus();
+            Get_ab->Memo1->selectionModel()->select(Get_ab->Memo1->model()->index(1, 0),
+                                                    QItemSelectionModel::Select);
+            QTest::keyClick(Get_ab->Memo1, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        QCOMPARE(answer.Errors, QStringList());
+        QCOMPARE(copied, QString("x= 0,5    f(x)= -3,875"));
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QByteArray saved = Contents(folder.filePath(files[0]));
+        if (saved.startsWith("\xEF\xBB\xBF"))
+            saved.remove(0, 3);
+        QCOMPARE(QString::fromUtf8(saved), expected);
+    }
+};
+
+QTEST_MAIN(TestSolution)
+#include "tst_solution.moc"
