@@ -408,7 +408,8 @@ void HeadlessUser::Click(QWidget* window, QPushButton* button) {
         const qsizetype before = FaultBoxes();
         QTest::mouseClick(button, Qt::LeftButton);
         // A step that ran to its end: the window shows the values of this step.
-        if (window->isVisible())
+        // The buttons that additions put beside the given ones run no step.
+        if (window->isVisible() && qobject_cast<TButton*>(button))
             fresh_[window] = FaultBoxes() == before;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "main/Program.h"
 #include "main/Unit1.h"
+#include "solution/SaveFiles.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -35,6 +36,13 @@ void EnsureProgram() {
     CreateProgram();
     SetDialogHandler(
         [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
+    // Saving and printing never open a real dialog: the file dialog is
+    // cancelled and the preview only lays the pages out.
+    SaveDialogs().AskFileName = [](QWidget*, const TSaveQuestion&) { return TSaveAnswer(); };
+    SaveDialogs().ShowError = [](QWidget*, const QString& text) {
+        qWarning("%s", qPrintable(text));
+    };
+    SaveDialogs().PrintPreview = [](QWidget*, QTextDocument& document) { document.pageCount(); };
     Form1->show();
 }
 
