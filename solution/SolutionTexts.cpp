@@ -75,8 +75,7 @@ QList<TSegment> Segments(const TRecordRow& row) {
     return segments;
 }
 
-QString Header(const TSolutionRecord& record, qsizetype i) {
-    const TInput& input = record.Inputs.at(i);
+QString InputLine(const TInput& input) {
     return input.Name + " = " + input.Value;
 }
 
@@ -234,8 +233,8 @@ QString CsvLine(const QStringList& cells) {
 
 QString PlainText(const TSolutionRecord& record) {
     QStringList lines{record.Method};
-    for (qsizetype i = 0; i < record.Inputs.size(); ++i)
-        lines << Header(record, i);
+    for (const TInput& input : record.Inputs)
+        lines << InputLine(input);
     lines << PlacesLine(record) << DateLine(record);
     for (const TRecordStep& step : record.Steps) {
         lines << QString() << StepTitle(step);
@@ -260,8 +259,8 @@ QString Html(const TSolutionRecord& record) {
                       "</head>",
                       "<body>",
                       "<h1>" + Escaped(record.Method) + "</h1>"};
-    for (qsizetype i = 0; i < record.Inputs.size(); ++i)
-        lines << Div(Header(record, i));
+    for (const TInput& input : record.Inputs)
+        lines << Div(InputLine(input));
     lines << Div(PlacesLine(record)) << Div(DateLine(record));
     for (const TRecordStep& step : record.Steps) {
         lines << "<h2>" + Escaped(StepTitle(step)) + "</h2>";

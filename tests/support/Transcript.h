@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class TEdit;
+
 // One solve as a user makes it.
 struct SolveCase {
     QString Name;
@@ -15,6 +17,10 @@ struct SolveCase {
     QStringList Fields; // the page's fields in tab order (a, b, e, then the function texts)
     int Presses = 0;    // presses of "Далее >>>" in the step window, while it is enabled
 };
+
+// The fields of a page of the main window: a and b (or x(0)), e, then the
+// function texts.
+QList<TEdit*> PageFields(int page);
 
 // For every page: the defaults, a text the evaluator refuses, a fault in the
 // first step and a fault in a later step.
