@@ -2,14 +2,16 @@
 # Makes the README's screenshots under a virtual X server with a window manager:
 #   docs/main-window.png    the main window as it starts;
 #   docs/method-window.png  the chord window after the chord page's default
-#                           equation has been solved to its end.
+#                           equation has been solved to its end;
+#   docs/solution-pdf.png   the first page of that solution saved as PDF.
 # Usage: sh scripts/screenshots.sh [program]
 # The program defaults to build/default/approx-methods, built when missing.
-# Installs xvfb, xdotool, imagemagick and openbox when they are missing.
+# Installs xvfb, xdotool, imagemagick, openbox and poppler-utils when they are
+# missing.
 set -eu
 cd "$(dirname "$0")/.."
 
-TOOLS="xvfb xdotool imagemagick openbox"
+TOOLS="xvfb xdotool imagemagick openbox poppler-utils"
 PROGRAM=${1:-build/default/approx-methods}
 # Client-area centres of the buttons pressed: "%РЕШИТЬ%" on the main window
 # and "Далее >>>" on the chord window.
@@ -64,6 +66,7 @@ stop_all() {
     for pid in ${APP_PID:-} ${WM_PID:-} ${XVFB_PID:-}; do
         kill "$pid" 2>/dev/null || true
     done
+    rm -rf "$SCRATCH"
 }
 
 # Waits for the active window to differ from $1 and prints it.
@@ -92,8 +95,27 @@ shoot() {
     echo "Wrote $2"
 }
 
+# Saves the solution in the active method window as PDF through its file
+# dialog and pictures the first page.
+save_pdf_page() {
+    pdf="$SCRATCH/solution.pdf"
+    xdotool key ctrl+s
+    wait_for_new_window "$1" >/dev/null
+    xdotool type --delay 20 "$pdf"
+    xdotool key Return
+    for _ in $(seq 50); do
+        [ -s "$pdf" ] && break
+        sleep 0.1
+    done
+    pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pdf" docs/solution-pdf
+    echo "Wrote docs/solution-pdf.png"
+}
+
 install_tools
 build_program
+# The program's settings (the last folder saved to) stay out of the user's.
+SCRATCH=$(mktemp -d)
+export XDG_CONFIG_HOME="$SCRATCH/config"
 trap stop_all EXIT INT TERM
 start_desktop
 
@@ -111,3 +133,4 @@ for _ in 1 2 3 4 5; do
     click "$METHOD" "$NEXT_X" "$NEXT_Y"
 done
 shoot "$METHOD" docs/method-window.png
+save_pdf_page "$METHOD"
