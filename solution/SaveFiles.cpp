@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,12 +19,27 @@ namespace {
 const QString kFolderKey = QStringLiteral("saving/folder");
 const QString kFilterKey = QStringLiteral("saving/filter");
 
+// The suffix of a filter's first pattern: "pdf" for "PDF (*.pdf)".
+QString FilterSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// The dialog adds the chosen filter's suffix to a bare name itself, so that
+// it asks before it replaces a file of the full name.
 TSaveAnswer AskWithFileDialog(QWidget* parent, const TSaveQuestion& question) {
-    QString filter = question.Filter;
-    const QString name = QFileDialog::getSaveFileName(
-        parent, question.Caption, QDir(question.Folder).filePath(question.Name),
-        question.Filters.join(QStringLiteral(";;")), &filter);
-    return {name, filter};
+    QFileDialog dialog(parent, question.Caption, question.Folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(question.Filters);
+    dialog.selectNameFilter(question.Filter);
+    dialog.setDefaultSuffix(FilterSuffix(question.Filter));
+    dialog.selectFile(question.Name);
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
@@ -34,7 +50,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 }
 
 void PreviewAndPrint(QWidget* parent, QTextDocument& document) {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&document](QPrinter* target) { document.print(target); });
