@@ -6,127 +6,20 @@
 #include "methods/Unit6.h"
 #include "methods/Unit7.h"
 #include "methods/Unit8.h"
-#include "platform/Dialogs.h"
 #include "search/Unit3.h"
 #include "solution/SaveFiles.h"
+#include "solution/SolutionRecorder.h"
 #include "solution/SolutionTexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
-#include <memory>
 
 namespace {
-
-bool recording = true;
-
-// How one window of a method is read after each of its steps.
-struct TWindowReading {
-    TStepForm* Window = nullptr;
-    // Its step chooses x(0) rather than being a numbered step.
-    bool Choice = false;
-    // The label that shows the root at the end.
-    const QLabel* Root = nullptr;
-    // Adds what a step that ran through shows to the iteration table.
-    std::function<void(TIterationTable&)> AddValues;
-};
-
-struct TMethodReading {
-    int Page = 0; // the main window's page: the method's name and input fields
-    QStringList Columns;
-    std::function<QList<TInput>()> Inputs;
-    // The first window begins a solution; the last shows its steps and carries
-    // the buttons.
-    QList<TWindowReading> Windows;
-};
-
-// Follows the windows of one method and keeps the record of its solution.
-class TSolutionRecorder : public QObject {
-  public:
-    explicit TSolutionRecorder(TMethodReading reading);
-    const TSolutionRecord& Record() const { return record_; }
-    TStepForm* Home() const { return reading_.Windows.last().Window; }
-
-  private:
-    void Start();
-    void BeginStep();
-    void EndStep(const TWindowReading& window, const QString& fault);
-
-    TMethodReading reading_;
-    TSolutionRecord record_;
-    // The evaluator's refusals shown while a step runs.
-    QStringList messages_;
-    std::unique_ptr<DialogObservation> observation_;
-};
-
-QHash<const TStepForm*, const TSolutionRecorder*>& Recorders() {
-    static QHash<const TStepForm*, const TSolutionRecorder*> recorders;
-    return recorders;
-}
-
-TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
-    : QObject(reading.Windows.last().Window), reading_(std::move(reading)) {
-    connect(reading_.Windows.first().Window, &TStepForm::SolutionStarted, this, [this] {
-        if (recording)
-            Start();
-    });
-    for (const TWindowReading& window : reading_.Windows) {
-        Recorders().insert(window.Window, this);
-        connect(window.Window, &TStepForm::StepStarted, this, [this] {
-            if (recording)
-                BeginStep();
-        });
-        connect(window.Window, &TStepForm::StepFinished, this,
-                [this, window](const QString& fault) {
-                    if (recording)
-                        EndStep(window, fault);
-                });
-    }
-}
-
-// The fields cannot change while a method window is open: they are read once.
-void TSolutionRecorder::Start() {
-    record_ = TSolutionRecord();
-    record_.Method = Form1->TabbedNotebook1->tabText(reading_.Page);
-    record_.Inputs = reading_.Inputs();
-    record_.Places = Digits + 1;
-    record_.Date = QDate::currentDate();
-    record_.Table.Columns = reading_.Columns;
-}
-
-void TSolutionRecorder::BeginStep() {
-    messages_.clear();
-    observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
-        if (dialog.Kind == DialogKind::ErrorDialog)
-            messages_ << QString::fromStdString(dialog.Text);
-    });
-}
-
-void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fault) {
-    observation_.reset();
-    TRecordStep step;
-    if (!window.Choice) {
-        step.Number = 1;
-        for (const TRecordStep& earlier : record_.Steps)
-            step.Number += earlier.Number > 0 ? 1 : 0;
-    }
-    step.Rows = ShownRows(*window.Window);
-    step.Messages = messages_;
-    if (!fault.isEmpty())
-        step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
-    record_.Steps << step;
-    if (fault.isEmpty())
-        window.AddValues(record_.Table);
-    if (window.Root && window.Root->isVisibleTo(window.Window))
-        record_.Root = window.Root->text();
-}
-
-// --- What each method's windows show
 
 const QString kN = QStringLiteral("n");
 const QString kX = QStringLiteral("x(n)");
@@ -371,10 +264,9 @@ void AttachSolutionRecords() {
 }
 
 const TSolutionRecord* SolutionRecordOf(const TStepForm* window) {
-    const TSolutionRecorder* recorder = Recorders().value(window);
-    return recorder ? &recorder->Record() : nullptr;
+    return TSolutionRecorder::RecordOf(window);
 }
 
 void SetSolutionRecording(bool on) {
-    recording = on;
+    TSolutionRecorder::SetRecording(on);
 }

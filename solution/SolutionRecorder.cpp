@@ -1,0 +1,82 @@
+#include "solution/SolutionRecorder.h"
+
+#include "main/Unit1.h"
+
+#include <QHash>
+
+namespace {
+
+bool recording = true;
+
+QHash<const TStepForm*, const TSolutionRecorder*>& Recorders() {
+    static QHash<const TStepForm*, const TSolutionRecorder*> recorders;
+    return recorders;
+}
+
+} // namespace
+
+TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
+    : QObject(reading.Windows.last().Window), reading_(std::move(reading)) {
+    connect(reading_.Windows.first().Window, &TStepForm::SolutionStarted, this, [this] {
+        if (recording)
+            Start();
+    });
+    for (const TWindowReading& window : reading_.Windows) {
+        Recorders().insert(window.Window, this);
+        connect(window.Window, &TStepForm::StepStarted, this, [this] {
+            if (recording)
+                BeginStep();
+        });
+        connect(window.Window, &TStepForm::StepFinished, this,
+                [this, window](const QString& fault) {
+                    if (recording)
+                        EndStep(window, fault);
+                });
+    }
+}
+
+const TSolutionRecord* TSolutionRecorder::RecordOf(const TStepForm* window) {
+    const TSolutionRecorder* recorder = Recorders().value(window);
+    return recorder ? &recorder->Record() : nullptr;
+}
+
+void TSolutionRecorder::SetRecording(bool on) {
+    recording = on;
+}
+
+// The fields cannot change while a method window is open: they are read once.
+void TSolutionRecorder::Start() {
+    record_ = TSolutionRecord();
+    record_.Method = Form1->TabbedNotebook1->tabText(reading_.Page);
+    record_.Inputs = reading_.Inputs();
+    record_.Places = Digits + 1;
+    record_.Date = QDate::currentDate();
+    record_.Table.Columns = reading_.Columns;
+}
+
+void TSolutionRecorder::BeginStep() {
+    messages_.clear();
+    observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
+        if (dialog.Kind == DialogKind::ErrorDialog)
+            messages_ << QString::fromStdString(dialog.Text);
+    });
+}
+
+void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fault) {
+    observation_.reset();
+    TRecordStep step;
+    if (!window.Choice) {
+        step.Number = 1;
+        for (const TRecordStep& earlier : record_.Steps)
+            step.Number += earlier.Number > 0 ? 1 : 0;
+    }
+    step.Rows = ShownRows(*window.Window);
+    step.Messages = messages_;
+    if (!fault.isEmpty())
+        step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
+    record_.Steps << step;
+    if (fault.isEmpty())
+        window.AddValues(record_.Table);
+    if (window.Root && window.Root->isVisibleTo(window.Window))
+        record_.Root = window.Root->text();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Follows the windows of one method through their signals and keeps the record
+// of the solution shown in them.
+
+#include "platform/Dialogs.h"
+#include "solution/SolutionRecord.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// How one window of a method is read after each of its steps.
+struct TWindowReading {
+    TStepForm* Window = nullptr;
+    // Its step chooses x(0) rather than being a numbered step.
+    bool Choice = false;
+    // The label that shows the root at the end.
+    const QLabel* Root = nullptr;
+    // Adds what a step that ran through shows to the iteration table.
+    std::function<void(TIterationTable&)> AddValues;
+};
+
+struct TMethodReading {
+    int Page = 0; // the main window's page: the method's name
+    QStringList Columns;
+    // The input, read from the main window's fields when a solution begins.
+    std::function<QList<TInput>()> Inputs;
+    // The first window begins a solution; the last shows its steps.
+    QList<TWindowReading> Windows;
+};
+
+class TSolutionRecorder : public QObject {
+  public:
+    // Follows the windows of `reading`; owned by the last of them.
+    explicit TSolutionRecorder(TMethodReading reading);
+    const TSolutionRecord& Record() const { return record_; }
+    // The window that shows the steps.
+    TStepForm* Home() const { return reading_.Windows.last().Window; }
+
+    // The record kept for `window`; nullptr for a window that is not followed.
+    static const TSolutionRecord* RecordOf(const TStepForm* window);
+    // Recording is on from the start; switched off, no window is followed.
+    static void SetRecording(bool on);
+
+  private:
+    void Start();
+    void BeginStep();
+    void EndStep(const TWindowReading& window, const QString& fault);
+
+    TMethodReading reading_;
+    TSolutionRecord record_;
+    // The evaluator's refusals shown while a step runs.
+    QStringList messages_;
+    std::unique_ptr<DialogObservation> observation_;
+};
