@@ -67,7 +67,6 @@ struct Seen {
     QList<QStringList> Rows;
     QStringList Messages;
     QString Fault;
-    bool operator==(const Seen&) const = default;
 };
 
 Seen Look(const TStepForm* window) {
@@ -289,6 +288,63 @@ class TestSolution : public QObject {
         inputs.sort();
         fields.sort();
         QCOMPARE(inputs, fields);
+    }
+
+    void tableHoldsTheShownValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QList<QStringList>>("first");
+        QTest::addColumn<QStringList>("last");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("tangent: x(0) first, f(x(n)) from the next step")
+            << 1
+            << QStringList{"1,5", "2", "0,001", "lg(x)-x*x+3", "ln(10)/x-2*x", "0-ln(10)/x*x-2"}
+            << QList<QStringList>{{"0", "2", "-0,699", ""}, {"1", "1,7546", "0,1656", "0,2454"}}
+            << QStringList{"8", "1,8047", "", "0,0006"} << 9;
+        QTest::newRow("bisection: the ends and the width")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"}
+            << QList<QStringList>{{"1", "0", "1", "0,5", "-0,35", "1"},
+                                  {"2", "0,5", "1", "0,75", "-0,0375", "0,5"}}
+            << QStringList{"10", "0,7734", "0,7753", "0,7743", "", "0,0019"} << 10;
+        QTest::newRow("iteration: no f")
+            << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"}
+            << QList<QStringList>{{"1", "1,8169", "0,1831"}, {"2", "1,8054", "0,0115"}}
+            << QStringList{"3", "1,8046", "0,0008"} << 3;
+        QTest::newRow("chord: a step that failed adds no row")
+            << 0 << QStringList{"1,5", "2", "0,001", kChord + "+0/(x-1,8406)"}
+            << QList<QStringList>{{"1", "1,8095", "-0,1953", ""}}
+            << QStringList{"1", "1,8095", "-0,1953", ""} << 1;
+    }
+
+    // The iteration table holds the values as the steps showed them.
+    void tableHoldsTheShownValues() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QList<QStringList>, first);
+        QFETCH(QStringList, last);
+        QFETCH(int, rows);
+        SetPage(page, fields);
+        const TStepForm* steps = nullptr;
+        ModalDriver driver([&](QWidget* window) {
+            if (window == MetodKas) {
+                ModalDriver inner([&](QWidget* stepsWindow) {
+                    PressUntilDisabled(MetodKas2->Button1, 20);
+                    CloseWindow(stepsWindow);
+                });
+                QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+                steps = MetodKas2;
+            } else {
+                PressUntilDisabled(window->findChild<TButton*>(), 20);
+                steps = qobject_cast<TStepForm*>(window);
+            }
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        const TIterationTable& table = SolutionRecordOf(steps)->Table;
+        QCOMPARE(table.Rows.size(), rows);
+        QCOMPARE(table.Rows.mid(0, first.size()), first);
+        QCOMPARE(table.Rows.last(), last);
     }
 
     // The record only reads: every label, shared value, dialog and the cell
