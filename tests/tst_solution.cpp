@@ -95,7 +95,8 @@ void SetPage(int page, const QStringList& fields) {
 
 // Presses "Далее >>>" while it is enabled, at most `presses` times, looking
 // after each step.
-void PressAndLook(TStepForm* window, QAbstractButton* next, int presses, QList<Seen>& seen) {
+void PressAndLook(TStepForm* window, int presses, QList<Seen>& seen) {
+    QAbstractButton* next = window->findChild<TButton*>();
     for (int i = 0; i < presses && next->isEnabled(); ++i) {
         QTest::mouseClick(next, Qt::LeftButton);
         seen << Look(window);
@@ -109,6 +110,33 @@ QString RootText(const TStepForm* window) {
                          : window == MetodDel  ? MetodDel->Label26
                                                : MetodIter->Label26;
     return root->isVisible() ? root->text() : QString();
+}
+
+// Solves on the current page: `opened` runs in each method window as it opens
+// (the tangent method's first window too), then `inSteps` in the window that
+// shows the steps. Returns that window; nullptr when none opened.
+TStepForm* SolveThrough(const std::function<void(TStepForm*)>& opened,
+                        const std::function<void(TStepForm*)>& inSteps) {
+    TStepForm* steps = nullptr;
+    ModalDriver driver([&](QWidget* window) {
+        auto* form = qobject_cast<TStepForm*>(window);
+        opened(form);
+        if (form == MetodKas) {
+            ModalDriver inner([&](QWidget* stepsWindow) {
+                steps = MetodKas2;
+                opened(steps);
+                inSteps(steps);
+                CloseWindow(stepsWindow);
+            });
+            QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+        } else {
+            steps = form;
+            inSteps(steps);
+        }
+        CloseWindow(window);
+    });
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    return driver.Ran() && !driver.TimedOut() ? steps : nullptr;
 }
 
 QPushButton* StripButton(const QWidget* window, const QString& name) {
@@ -243,29 +271,12 @@ class TestSolution : public QObject {
         QFETCH(int, presses);
         SetPage(page, fields);
         QList<Seen> seen;
-        TStepForm* steps = nullptr;
         QString root;
-        ModalDriver driver([&](QWidget* window) {
-            if (window == MetodKas) {
-                seen << Look(MetodKas);
-                ModalDriver inner([&](QWidget* stepsWindow) {
-                    steps = MetodKas2;
-                    seen << Look(MetodKas2);
-                    PressAndLook(MetodKas2, MetodKas2->Button1, presses, seen);
-                    root = RootText(MetodKas2);
-                    CloseWindow(stepsWindow);
-                });
-                QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
-            } else {
-                steps = qobject_cast<TStepForm*>(window);
-                seen << Look(steps);
-                PressAndLook(steps, steps->findChild<TButton*>(), presses, seen);
-                root = RootText(steps);
-            }
-            CloseWindow(window);
-        });
-        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        QVERIFY(driver.Ran() && !driver.TimedOut());
+        TStepForm* steps = SolveThrough([&](TStepForm* window) { seen << Look(window); },
+                                        [&](TStepForm* window) {
+                                            PressAndLook(window, presses, seen);
+                                            root = RootText(window);
+                                        });
         QVERIFY(steps);
 
         const TSolutionRecord* record = SolutionRecordOf(steps);
@@ -324,23 +335,10 @@ class TestSolution : public QObject {
         QFETCH(QStringList, last);
         QFETCH(int, rows);
         SetPage(page, fields);
-        const TStepForm* steps = nullptr;
-        ModalDriver driver([&](QWidget* window) {
-            if (window == MetodKas) {
-                ModalDriver inner([&](QWidget* stepsWindow) {
-                    PressUntilDisabled(MetodKas2->Button1, 20);
-                    CloseWindow(stepsWindow);
-                });
-                QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
-                steps = MetodKas2;
-            } else {
-                PressUntilDisabled(window->findChild<TButton*>(), 20);
-                steps = qobject_cast<TStepForm*>(window);
-            }
-            CloseWindow(window);
-        });
-        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        QVERIFY(driver.Ran() && !driver.TimedOut());
+        const TStepForm* steps = SolveThrough(
+            [](TStepForm*) {},
+            [](TStepForm* window) { PressUntilDisabled(window->findChild<TButton*>(), 20); });
+        QVERIFY(steps);
         const TIterationTable& table = SolutionRecordOf(steps)->Table;
         QCOMPARE(table.Rows.size(), rows);
         QCOMPARE(table.Rows.mid(0, first.size()), first);
