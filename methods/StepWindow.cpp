@@ -1,5 +1,6 @@
 #include "methods/StepWindow.h"
 
+#include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
 #include <exception>
@@ -50,7 +51,8 @@ void TStepForm::RunStep(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& fault) {
-        emit StepFinished(QString::fromUtf8(fault.what()));
+        const std::string_view message = ErrorMessage(fault);
+        emit StepFinished(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         throw;
     }
     emit StepFinished(QString());
