@@ -49,8 +49,9 @@ class TEdit : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A push button. Enter and Space press it while it has the focus; otherwise
-// Enter goes to the window's default button, if it has one.
+// A push button. Enter and Space press it while it has the focus, which a
+// dotted rectangle inside it shows; otherwise Enter goes to the window's default
+// button, if it has one.
 class TButton : public QPushButton {
     Q_OBJECT
   public:
@@ -58,6 +59,7 @@ class TButton : public QPushButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The picture button, used without a picture.

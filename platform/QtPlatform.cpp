@@ -197,8 +197,6 @@ void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Qt draws the focus mark only after the focus has moved by keyboard.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     // An empty title would show the application's name in the title bar.
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(QStringLiteral(" "));

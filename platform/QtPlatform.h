@@ -26,8 +26,7 @@ void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)()) {
 QFont ProgramFont();
 
 // The base of every window: money green, created hidden, centred when shown,
-// hidden rather than destroyed when closed. The button that has the focus when
-// it opens shows its focus mark.
+// hidden rather than destroyed when closed.
 //
 // The window's own controls stand in its client area, which starts at the given
 // client size and grows when the window's texts need more room. Beside it the
