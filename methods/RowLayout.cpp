@@ -9,9 +9,9 @@
 namespace {
 
 // Between a piece moved along and the piece before it.
-constexpr int Gap = 6;
+constexpr int Gap = 8;
 // A piece keeps its given place while this much room is left before it.
-constexpr int MinGap = 2;
+constexpr int MinGap = 4;
 // Between a text and one it was moved below.
 constexpr int LineGap = 4;
 // Between a text and the edge of its group box or window.
@@ -105,7 +105,8 @@ int TRowLayout::RightLimit(const QWidget* parent) const {
         return windowRight - Margin;
     // A group box may grow as far as it keeps its given distance from the window's edge.
     const QRect box = Given(parent);
-    const int boxRight = windowRight - std::max(0, window_->GivenClientSize().width() - box.right() - 1);
+    const int boxRight =
+        windowRight - std::max(0, window_->GivenClientSize().width() - box.right() - 1);
     return boxRight - parent->x() - Margin;
 }
 
@@ -135,8 +136,8 @@ void TRowLayout::PlaceRow(const TRow& row) {
             if (!row[j].Raised && Shown(row[j].Text, window_))
                 tail += (row[j].Bar ? given_.at(row[j].Bar).width() : row[j].Text->width()) + Gap;
         if (piece.Bar) {
-            const int nextLeft = next < row.size() ? GivenLeft(row[next], given_)
-                                                   : std::numeric_limits<int>::max();
+            const int nextLeft =
+                next < row.size() ? GivenLeft(row[next], given_) : std::numeric_limits<int>::max();
             cursor = PlaceFraction(piece, cursor, nextLeft, limit - tail);
         } else {
             cursor = PlaceText(piece.Text, cursor, limit - tail);
@@ -154,7 +155,10 @@ int TRowLayout::PlaceText(TLabel* label, int cursor, int limit) {
 void TRowLayout::WrapWithin(TLabel* label, int limit) {
     if (Right(label) <= limit || !label->text().contains(QLatin1Char(' ')))
         return;
-    const int width = std::max(limit - label->x(), label->fontMetrics().averageCharWidth() * 8);
+    // Never narrower than its longest word, which cannot wrap.
+    int width = limit - label->x();
+    for (const QString& word : label->text().split(QLatin1Char(' ')))
+        width = std::max(width, label->fontMetrics().horizontalAdvance(word));
     label->setWordWrap(true);
     label->resize(width, label->heightForWidth(width));
 }
@@ -185,8 +189,8 @@ void TRowLayout::PlaceRaised(TLabel* label, const TLabel* base, int nth) {
             break;
     }
     const int offset =
-        at >= 0 ? static_cast<int>(std::ceil(
-                      QFontMetricsF(base->font()).horizontalAdvance(text.left(at + 1))))
+        at >= 0 ? static_cast<int>(
+                      std::ceil(QFontMetricsF(base->font()).horizontalAdvance(text.left(at + 1))))
                 : label->GivenPos().x() - base->GivenPos().x();
     label->move(base->x() + offset, label->y());
 }
@@ -226,9 +230,9 @@ void TRowLayout::PlaceColumn(const QWidget* parent,
         int Delta;
     };
     std::vector<TVerticalItem>& items = columns[parent];
-    std::stable_sort(items.begin(), items.end(), [](const TVerticalItem& a, const TVerticalItem& b) {
-        return a.Given.y() < b.Given.y();
-    });
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const TVerticalItem& a, const TVerticalItem& b) { return a.Given.y() < b.Given.y(); });
     std::vector<TGrowth> growths;
     for (const TVerticalItem& item : items) {
         int shift = 0;

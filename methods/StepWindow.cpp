@@ -79,7 +79,8 @@ void TStepForm::RunStep(const std::function<void()>& step) {
     } catch (const std::exception& fault) {
         LayOut();
         const std::string_view message = ErrorMessage(fault);
-        emit StepFinished(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        emit StepFinished(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         throw;
     }
     LayOut();

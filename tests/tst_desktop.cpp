@@ -60,10 +60,10 @@ class TestDesktop : public QObject {
         QTest::addColumn<QWidget*>("button");
         QTest::newRow("chord") << 0 << static_cast<QWidget*>(Form2)
                                << static_cast<QWidget*>(Form2->Button1);
-        QTest::newRow("bisection") << 2 << static_cast<QWidget*>(MetodDel)
-                                   << static_cast<QWidget*>(MetodDel->Button1);
-        QTest::newRow("iteration") << 3 << static_cast<QWidget*>(MetodIter)
-                                   << static_cast<QWidget*>(MetodIter->Button1);
+        QTest::newRow("bisection")
+            << 2 << static_cast<QWidget*>(MetodDel) << static_cast<QWidget*>(MetodDel->Button1);
+        QTest::newRow("iteration")
+            << 3 << static_cast<QWidget*>(MetodIter) << static_cast<QWidget*>(MetodIter->Button1);
     }
 
     // "Далее >>>" has the focus and shows its mark when the window opens.

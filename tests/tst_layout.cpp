@@ -95,7 +95,8 @@ QStringList LayoutFaults(QWidget* window) {
             int widestWord = 0;
             for (const QString& word : label->text().split(' '))
                 widestWord = std::max(widestWord, Advance(label, word));
-            if (label->width() < widestWord || label->height() < label->heightForWidth(label->width()))
+            if (label->width() < widestWord ||
+                label->height() < label->heightForWidth(label->width()))
                 faults << name + " cut when wrapped";
         }
     }
@@ -213,7 +214,7 @@ class TestLayout : public QObject {
             {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15},
             {Form1->Edit16, Form1->Edit17, Form1->Edit18}};
         SetPage(page, pageFields[page], texts);
-        TStepForm* window = page == 0 ? static_cast<TStepForm*>(Form2)
+        TStepForm* window = page == 0   ? static_cast<TStepForm*>(Form2)
                             : page == 2 ? static_cast<TStepForm*>(MetodDel)
                                         : static_cast<TStepForm*>(MetodIter);
         QAbstractButton* next = page == 0   ? Form2->Button1
@@ -249,9 +250,10 @@ class TestLayout : public QObject {
 
     void tangentWindows() {
         QFETCH(QStringList, texts);
-        SetPage(1, {Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit7, Form1->Edit8,
-                    Form1->Edit6},
-                texts);
+        SetPage(
+            1,
+            {Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit7, Form1->Edit8, Form1->Edit6},
+            texts);
         QStringList faults;
         bool stepsOpened = false;
         ModalDriver first([&](QWidget* window) {

@@ -154,9 +154,9 @@ class TestPlainText : public QObject {
     // text out with every x replaced by x(0).
     void functionFields() {
         QFETCH(QString, text);
-        const QList<std::pair<int, TEdit*>> cases = {
-            {0, Form1->Edit3}, {1, Form1->Edit7},  {1, Form1->Edit8},
-            {1, Form1->Edit6}, {2, Form1->Edit15}, {3, Form1->Edit18}};
+        const QList<std::pair<int, TEdit*>> cases = {{0, Form1->Edit3},  {1, Form1->Edit7},
+                                                     {1, Form1->Edit8},  {1, Form1->Edit6},
+                                                     {2, Form1->Edit15}, {3, Form1->Edit18}};
         for (const auto& [page, field] : cases) {
             rec.Clear();
             Form1->TabbedNotebook1->setCurrentIndex(page);
