@@ -74,12 +74,6 @@ void TRowLayout::RememberGivenPlaces() {
             given_[control] = control->geometry();
 }
 
-QRect TRowLayout::Given(const QWidget* control) const {
-    if (const auto* label = qobject_cast<const TLabel*>(control))
-        return label->GivenRect();
-    return given_.at(control);
-}
-
 void TRowLayout::StartFromGivenPlaces(const std::vector<TRow>& rows) {
     for (const TRow& row : rows)
         for (const TRowPiece& piece : row)
@@ -104,7 +98,7 @@ int TRowLayout::RightLimit(const QWidget* parent) const {
     if (parent == window_)
         return windowRight - Margin;
     // A group box may grow as far as it keeps its given distance from the window's edge.
-    const QRect box = Given(parent);
+    const QRect box = given_.at(parent);
     const int boxRight =
         windowRight - std::max(0, window_->GivenClientSize().width() - box.right() - 1);
     return boxRight - parent->x() - Margin;

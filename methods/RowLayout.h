@@ -65,7 +65,6 @@ class TRowLayout {
 
     // The rightmost pixel a text of `parent` may reach.
     int RightLimit(const QWidget* parent) const;
-    QRect Given(const QWidget* control) const;
 
     TForm* window_;
     std::map<const QWidget*, QRect> given_;

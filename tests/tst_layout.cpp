@@ -13,6 +13,7 @@
 #include "search/Unit9.h"
 #include "tests/support/TestSupport.h"
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -159,6 +160,18 @@ void CheckSteps(QWidget* window, QAbstractButton* next, int presses, QStringList
     }
 }
 
+// A side panel that would take 400 pixels and can do with 100.
+class TPanel : public QWidget {
+  public:
+    QSize sizeHint() const override { return {400, 100}; }
+    QSize minimumSizeHint() const override { return {100, 100}; }
+};
+
+class TProbeForm : public TForm {
+  public:
+    TProbeForm() { SetClientSize(300, 200, false); }
+};
+
 } // namespace
 
 class TestLayout : public QObject {
@@ -184,6 +197,24 @@ class TestLayout : public QObject {
         for (qsizetype i = 0; i < fields.size(); ++i)
             SetField(fields[i], saved[i]);
         Form1->TabbedNotebook1->setCurrentIndex(0);
+    }
+
+    // A window that would not fit the screen takes the room from its side panel
+    // first, and its client area never grows past what the screen leaves.
+    void sidePanelGivesWayFirst() {
+        TProbeForm form;
+        form.SetSidePanel(new TPanel);
+        const int room = form.screen()->availableGeometry().width();
+        QCOMPARE(form.width(), 300 + 400);
+        form.SetClientArea({room - 250, 200});
+        QCOMPARE(form.width(), room);
+        QCOMPARE(form.SidePanel()->width(), 250);
+        form.SetClientArea({room + 500, 200});
+        QCOMPARE(form.ClientArea().width(), room - 100);
+        QCOMPARE(form.SidePanel()->width(), 100);
+        form.SidePanel()->hide();
+        form.SetClientArea({room + 500, 200});
+        QCOMPARE(form.ClientArea().width(), room);
     }
 
     void methodWindows_data() {
