@@ -1,7 +1,11 @@
 #include "methods/StepWindow.h"
 
+#include "methods/RowLayout.h"
+
+#include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
+#include <algorithm>
 #include <exception>
 
 const QString DashMinus = QStringLiteral("  \u2014  ");
@@ -45,13 +49,40 @@ void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
         control->setVisible(shown);
 }
 
+TStepForm::TStepForm() : layout_(std::make_unique<TRowLayout>(this)) {
+    // A new solution starts in a window of the given size.
+    connect(this, &TStepForm::SolutionStarted, this, [this] { layout_->Shrink(); });
+}
+
+TStepForm::~TStepForm() = default;
+
+void TStepForm::LayOut() {
+    const std::vector<TRow> rows = Rows();
+    for (const TRow& row : rows)
+        for (const TRowPiece& piece : row)
+            for (TLabel* label : {piece.Text, piece.Under})
+                if (label)
+                    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout_->Apply(rows);
+}
+
+bool TStepForm::HasSelectedText() const {
+    const QList<TLabel*> labels = findChildren<TLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [](const TLabel* label) { return label->hasSelectedText(); });
+}
+
 void TStepForm::RunStep(const std::function<void()>& step) {
     emit StepStarted();
     try {
         step();
     } catch (const std::exception& fault) {
-        emit StepFinished(QString::fromUtf8(fault.what()));
+        LayOut();
+        const std::string_view message = ErrorMessage(fault);
+        emit StepFinished(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         throw;
     }
+    LayOut();
     emit StepFinished(QString());
 }

@@ -7,7 +7,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
+
+class TRowLayout;
 
 // One piece of a row as a reader meets it, left to right.
 struct TRowPiece {
@@ -24,15 +27,24 @@ struct TRowPiece {
 // (the window or a group box).
 using TRow = std::vector<TRowPiece>;
 
-// The base of the method windows. Its rows say how the window is read. Its
-// signals let what is built beside a window follow the solution step by step;
-// they take no part in it.
+// The base of the method windows. Its rows say how the window is read and are
+// laid out after every step; its texts can be selected with the mouse and
+// copied. Its signals let what is built beside a window follow the solution
+// step by step; they take no part in it.
 class TStepForm : public TForm {
     Q_OBJECT
   public:
+    TStepForm();
+    ~TStepForm() override;
+
     // The rows of the window from top to bottom; rows that share a place (the
     // end mark over the rows it replaces) follow in the order of the algorithm.
     virtual std::vector<TRow> Rows() const = 0;
+
+    // Lays the rows out as they now read (RowLayout.h).
+    void LayOut();
+    // True when some text of the window is selected.
+    bool HasSelectedText() const;
 
   signals:
     // A new solution begins in this window.
@@ -43,8 +55,12 @@ class TStepForm : public TForm {
     void StepFinished(const QString& fault);
 
   protected:
-    // Runs `step` between StepStarted and StepFinished; its fault goes on.
+    // Runs `step` between StepStarted and StepFinished, and lays the rows out
+    // before StepFinished; its fault goes on.
     void RunStep(const std::function<void()>& step);
+
+  private:
+    std::unique_ptr<TRowLayout> layout_;
 };
 
 // The em dash, with two blanks on either side, stands for the minus between numbers.

@@ -5,10 +5,18 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The shadow of the three-dimensional lines; white is their light.
+const QColor kShadow(128, 128, 128);
+
+} // namespace
 
 void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
     QFont font = control->font();
@@ -39,9 +47,15 @@ void SetPlainToolTip(QWidget* control, const QString& text) {
                         QLatin1String("</p>"));
 }
 
-TLabel::TLabel(QWidget* parent, int left, int top, const QString& text) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)
+    : QLabel(parent), givenPos_(left, top), designText_(text) {
+    setTextFormat(Qt::PlainText);
     move(left, top);
     setText(text);
+}
+
+QRect TLabel::GivenRect() const {
+    return QRect(givenPos_, fontMetrics().size(Qt::TextSingleLine, designText_));
 }
 
 void TLabel::setText(const QString& text) {
@@ -78,13 +92,31 @@ TButton::TButton(QWidget* parent, int left, int top, int width, int height, cons
     setAutoDefault(false);
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+}
+
 TBevel::TBevel(QWidget* parent, int left, int top, int width, int height) : QFrame(parent) {
     setGeometry(left, top, width, height);
 }
 
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(kShadow);
     painter.drawLine(0, 0, width() - 1, 0);
     painter.setPen(Qt::white);
     painter.drawLine(0, 1, width() - 1, 1);
@@ -93,6 +125,15 @@ void TBevel::paintEvent(QPaintEvent*) {
 TGroupBox::TGroupBox(QWidget* parent, int left, int top, int width, int height)
     : QGroupBox(parent) {
     setGeometry(left, top, width, height);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -2, -2);
+    painter.setPen(Qt::white);
+    painter.drawRect(frame.translated(1, 1));
+    painter.setPen(kShadow);
+    painter.drawRect(frame);
 }
 
 class TMemo::LineModel : public QAbstractListModel {
@@ -130,10 +171,44 @@ class TMemo::LineModel : public QAbstractListModel {
     QStringList lines_;
 };
 
+// Lines share one size, so that many thousand of them lay out at once. Measuring
+// every line as it comes would cost more than making it; the lines are measured
+// as they are drawn instead, and the shared width grows to the widest line seen,
+// so that the horizontal scroll bar reaches the end of every line in view.
+class TMemo::LineDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), widest_));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int width = QStyledItemDelegate::sizeHint(option, index).width();
+        if (width <= widest_)
+            return;
+        widest_ = width;
+        // The lines are laid out again once this paint is over.
+        auto* self = const_cast<LineDelegate*>(this);
+        QMetaObject::invokeMethod(
+            self, [self, index] { emit self->sizeHintChanged(index); }, Qt::QueuedConnection);
+    }
+
+    void Reset() { widest_ = 0; }
+
+  private:
+    mutable int widest_ = 0;
+};
+
 TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
-    : QListView(parent), model_(new LineModel(this)) {
+    : QListView(parent), model_(new LineModel(this)), delegate_(new LineDelegate(this)) {
     setGeometry(left, top, width, height);
     setModel(model_);
+    setItemDelegate(delegate_);
     setUniformItemSizes(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -164,6 +239,7 @@ const QStringList& TMemo::Lines() const {
 
 void TMemo::clear() {
     model_->Clear();
+    delegate_->Reset();
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
@@ -190,6 +266,8 @@ TTabbedNotebook::TTabbedNotebook(QWidget* parent, int left, int top, int width, 
 
 QWidget* TTabbedNotebook::AddPage(const QString& tabText) {
     auto* page = new QWidget;
+    // The page takes the window's colour, not the style's pale pane.
+    page->setAutoFillBackground(true);
     addTab(page, tabText);
     return page;
 }

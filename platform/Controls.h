@@ -19,12 +19,21 @@ void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor col
 // Sets a tooltip that shows `text` exactly as it stands, never as markup.
 void SetPlainToolTip(QWidget* control, const QString& text);
 
-// A label that sizes itself to its text.
+// A label that sizes itself to its text and shows it literally, never as markup.
+// It remembers where the designer put it and with which text.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
     TLabel(QWidget* parent, int left, int top, const QString& text);
     void setText(const QString& text);
+
+    QPoint GivenPos() const { return givenPos_; }
+    // The place and size of the design text in the label's font.
+    QRect GivenRect() const;
+
+  private:
+    QPoint givenPos_;
+    QString designText_;
 };
 
 // An edit field whose key-press handler may replace the typed character before
@@ -40,11 +49,17 @@ class TEdit : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A push button; only a button made default reacts to the Enter key.
+// A push button. Enter and Space press it while it has the focus, which a
+// dotted rectangle inside it shows; otherwise Enter goes to the window's default
+// button, if it has one.
 class TButton : public QPushButton {
     Q_OBJECT
   public:
     TButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The picture button, used without a picture.
@@ -60,16 +75,20 @@ class TBevel : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A group box without caption.
+// A group box without caption, framed by an etched line.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
   public:
     TGroupBox(QWidget* parent, int left, int top, int width, int height);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A multi-line text box with a vertical scroll bar that lists the program's
 // output. It holds its lines in a list and draws only those in view, so that a
 // table of many thousand lines fills quickly; the selected lines can be copied.
+// A line wider than the box is read whole by scrolling sideways.
 class TMemo : public QListView {
     Q_OBJECT
   public:
@@ -84,7 +103,9 @@ class TMemo : public QListView {
 
   private:
     class LineModel;
+    class LineDelegate;
     LineModel* model_;
+    LineDelegate* delegate_;
     bool scrollPending_ = false;
 };
 

@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+EFault::EFault(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+std::string_view ErrorMessage(const std::exception& error) {
+    if (const auto* fault = dynamic_cast<const EFault*>(&error))
+        return fault->Message();
+    return error.what();
+}
+
 EConvertError::EConvertError(const std::string& text)
     : EFault("'" + text + "' is not a valid floating point value") {}
 

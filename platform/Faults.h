@@ -4,12 +4,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Base of every fault the program raises on purpose.
 class EFault : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EFault(const std::string& message);
+    // The whole message; what() ends at the first NUL of a quoted text.
+    const std::string& Message() const { return message_; }
+
+  private:
+    std::string message_;
 };
+
+// The message of any error: the whole text of a fault, what() of any other.
+std::string_view ErrorMessage(const std::exception& error);
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
 class EConvertError : public EFault {

@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Faults.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -9,8 +10,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,14 +25,27 @@ std::vector<std::vector<QPointer<TForm>>>& CloseRequests() {
     return frames;
 }
 
+// Shows the default error box for `message`. Building or showing the box can
+// fail in turn (out of memory); then one line on stderr, which needs no memory
+// of its own, reports the first error, and the program goes on.
+void Report(std::string_view message) noexcept {
+    try {
+        ShowDefaultErrorBox(std::string(message));
+    } catch (...) {
+        std::fputs("Error (no error box could be shown): ", stderr);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
 // Runs `action`; an error that escapes it is reported in the default error box.
-void ReportingErrors(const std::function<void()>& action) {
+void ReportingErrors(const std::function<void()>& action) noexcept {
     try {
         action();
     } catch (const std::exception& error) {
-        ShowDefaultErrorBox(error.what());
+        Report(ErrorMessage(error));
     } catch (...) {
-        ShowDefaultErrorBox("Unknown error");
+        Report("Unknown error");
     }
 }
 
@@ -44,14 +61,18 @@ void RunHandler(const std::function<void()>& handler) {
             form->done(QDialog::Rejected);
 }
 
+QFont ProgramFont() {
+    QFont font("MS Sans Serif");
+    font.setPixelSize(16);
+    return font;
+}
+
 TForm::TForm(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 220, 192));
     setPalette(palette);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(ProgramFont());
 }
 
 int TForm::ShowModal() {
@@ -78,7 +99,7 @@ void TForm::SetClientSize(int width, int height, bool sizeable) {
 }
 
 void TForm::SetClientArea(QSize size) {
-    size = size.expandedTo(given_);
+    size = size.boundedTo(MaxClientArea()).expandedTo(given_);
     if (size == client_)
         return;
     client_ = size;
@@ -112,13 +133,34 @@ void TForm::SetSidePanel(QWidget* panel) {
     UpdateFrame();
 }
 
+QSize TForm::ScreenRoom() const {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The frame is known once the window has been shown; before, it counts as none.
+    return screen->availableGeometry().size() - (frameGeometry().size() - size());
+}
+
+QSize TForm::MaxClientArea() const {
+    QSize room = ScreenRoom();
+    if (panel_ && !panel_->isHidden())
+        room.rwidth() -= std::max(0, panel_->minimumSizeHint().width());
+    if (strip_)
+        room.rheight() -= strip_->sizeHint().height();
+    return room.expandedTo(given_);
+}
+
 void TForm::UpdateFrame() {
     const bool side = panel_ && !panel_->isHidden();
     const int stripHeight = strip_ ? strip_->sizeHint().height() : 0;
     QSize size = client_;
-    if (side)
-        size = QSize(size.width() + panel_->sizeHint().width(),
+    if (side) {
+        const int smallest = std::max(0, panel_->minimumSizeHint().width());
+        const int wanted = std::max(smallest, panel_->sizeHint().width());
+        const int panelWidth = std::clamp(ScreenRoom().width() - client_.width(), smallest, wanted);
+        size = QSize(size.width() + panelWidth,
                      std::max(size.height(), panel_->minimumSizeHint().height()));
+    }
     if (strip_)
         size = QSize(std::max(size.width(), strip_->minimumSizeHint().width()),
                      size.height() + stripHeight);
@@ -155,6 +197,9 @@ void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // An empty title would show the application's name in the title bar.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -194,6 +239,8 @@ void InstallMessageBoxes() {
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox box(QMessageBox::Critical, QString::fromStdString(request.Title), text,
                         QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setFont(ProgramFont());
         box.exec();
     });
 }

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 
 // Runs one event handler. An error that escapes it is reported in the default
-// error box and the program goes on; a window asked to close while it ran
-// closes once it has returned. No exception ever crosses a Qt frame.
+// error box (on stderr when the box itself cannot be shown) and the program goes
+// on; a window asked to close while it ran closes once it has returned. No
+// exception ever crosses a Qt frame.
 void RunHandler(const std::function<void()>& handler);
 
 // Connects `signal` of `sender` to a handler method of `form`, through the guard.
@@ -19,6 +21,9 @@ void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)()) {
     QObject::connect(sender, signal, form,
                      [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); });
 }
+
+// The program's font: "MS Sans Serif", 16 pixels.
+QFont ProgramFont();
 
 // The base of every window: money green, created hidden, centred when shown,
 // hidden rather than destroyed when closed.
@@ -34,8 +39,12 @@ class TForm : public QDialog {
 
     QSize GivenClientSize() const { return given_; }
     QSize ClientArea() const { return client_; }
-    // Sets the client area, never below the given size.
+    // Sets the client area, never below the given size nor beyond the room the
+    // screen leaves.
     void SetClientArea(QSize size);
+    // The largest client area that fits the screen's available area with the
+    // frame, the strip and the side panel at its smallest.
+    QSize MaxClientArea() const;
 
     // The row of extra buttons below the client area, made on first use.
     QWidget* Strip();
@@ -66,7 +75,10 @@ class TForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Sizes the window to the client area with the strip and the panel.
+    // The screen's available area less the frame.
+    QSize ScreenRoom() const;
+    // Sizes the window to the client area with the strip and the panel; the
+    // panel gives up room first when the window would not fit the screen.
     void UpdateFrame();
     // Places the strip and the panel in the window as it now is.
     void PlaceExtras();

@@ -1,11 +1,15 @@
 #!/bin/sh
 # Makes the README's screenshots under a virtual X server with a window manager:
-#   docs/main-window.png    the main window as it starts;
-#   docs/method-window.png  the chord window after the chord page's default
-#                           equation has been solved to its end;
-#   docs/solution-pdf.png   the first page of that solution saved as PDF.
-# Usage: sh scripts/screenshots.sh [program]
+#   docs/main-window.png       the main window as it starts;
+#   docs/method-window.png     the chord window after the chord page's default
+#                              equation has been solved to its end;
+#   docs/solution-pdf.png      the first page of that solution saved as PDF;
+#   docs/long-number-after.png the chord window's second step with the
+#                              tolerance 0,00000001, whose numbers are long.
+# Usage: sh scripts/screenshots.sh [program [long-number.png]]
 # The program defaults to build/default/approx-methods, built when missing.
+# With a second argument only the long-number step is shot, into that file
+# (docs/long-number-before.png was made so from the build before the layout).
 # Installs xvfb, xdotool, imagemagick, openbox and poppler-utils when they are
 # missing.
 set -eu
@@ -13,6 +17,8 @@ cd "$(dirname "$0")/.."
 
 TOOLS="xvfb xdotool imagemagick openbox poppler-utils"
 PROGRAM=${1:-build/default/approx-methods}
+LONG_SHOT=${2:-}
+LONG_TOLERANCE="0,00000001"
 # Client-area centres of the buttons pressed: "%РЕШИТЬ%" on the main window
 # and "Далее >>>" on the chord window.
 SOLVE_X=412 SOLVE_Y=208
@@ -119,11 +125,33 @@ export XDG_CONFIG_HOME="$SCRATCH/config"
 trap stop_all EXIT INT TERM
 start_desktop
 
-"$PROGRAM" &
-APP_PID=$!
-MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
-xdotool windowactivate --sync "$MAIN"
+start_program() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" && wait "$APP_PID" 2>/dev/null || true
+    "$PROGRAM" &
+    APP_PID=$!
+    MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
+    xdotool windowactivate --sync "$MAIN"
+}
+
+start_program
 mkdir -p docs
+
+# The main window opens with the focus on the tabs; the tolerance field is the
+# third field after them.
+long_number_step() {
+    xdotool key --window "$MAIN" Tab Tab Tab ctrl+a
+    xdotool type --window "$MAIN" "$LONG_TOLERANCE"
+    click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
+    METHOD=$(wait_for_new_window "$MAIN")
+    click "$METHOD" "$NEXT_X" "$NEXT_Y"
+    shoot "$METHOD" "$1"
+}
+
+if [ -n "$LONG_SHOT" ]; then
+    long_number_step "$LONG_SHOT"
+    exit 0
+fi
+
 shoot "$MAIN" docs/main-window.png
 
 click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
@@ -134,3 +162,5 @@ for _ in 1 2 3 4 5; do
 done
 shoot "$METHOD" docs/method-window.png
 save_pdf_page "$METHOD"
+start_program
+long_number_step docs/long-number-after.png

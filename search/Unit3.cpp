@@ -102,6 +102,9 @@ void TGet_ab::MakeRows(const std::string& function, double start, double end, do
             if (rows % RowsPerClockCheck == 0 && sinceRefresh.hasExpired(RefreshMs)) {
                 Flush(batch);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                // Closed meanwhile: the table ends with the rows made so far.
+                if (!isVisible())
+                    break;
                 sinceRefresh.restart();
             }
             // The sum is worked out in extended precision and stored as a double.

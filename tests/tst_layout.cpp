@@ -1,0 +1,348 @@
+// The layout of the windows at any length of number: after every step of the
+// worst cases, no two texts meet, every text lies inside its window and its
+// group box, and no text is cut. The same binary runs at device pixel ratio 1
+// and 2 (see CMakeLists.txt).
+
+#include "main/Unit1.h"
+#include "methods/Unit2.h"
+#include "methods/Unit5.h"
+#include "methods/Unit6.h"
+#include "methods/Unit7.h"
+#include "methods/Unit8.h"
+#include "search/Unit3.h"
+#include "search/Unit9.h"
+#include "tests/support/TestSupport.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+// Longer than any number the windows show, shorter than what wraps on a small screen.
+const QString kPlaces8 = "0,00000001";
+const QString kPlaces15 = "0,000000000000001";
+const QString kBigEnd = "123456,789";
+const QString kSmallEnd = "-0,000123";
+// A g(x) of 40 cells whose fixed point is 2: every x is written out as a number.
+const QString kLongG = "(x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x)/34+1";
+
+int Advance(const QWidget* control, const QString& text) {
+    return QFontMetrics(control->font()).horizontalAdvance(text);
+}
+
+// The spans of the blanks of a label's text, in its own coordinates.
+QList<QPair<int, int>> BlankRuns(const TLabel* label) {
+    const QString text = label->text();
+    QList<QPair<int, int>> runs;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ')
+            continue;
+        qsizetype end = i;
+        while (end < text.size() && text[end] == ' ')
+            ++end;
+        runs << qMakePair(Advance(label, text.left(i)), Advance(label, text.left(end)));
+        i = end;
+    }
+    return runs;
+}
+
+// A raised step number may stand over its base's text only in a run of blanks.
+bool StandsInBlanks(const TLabel* raised, const TLabel* base) {
+    const int left = raised->x() - base->x();
+    const int right = left + Advance(raised, raised->text());
+    for (const auto& [from, to] : BlankRuns(base))
+        if (left >= from - 1 && right <= to + 1)
+            return true;
+    return false;
+}
+
+// What is wrong with the layout of `window` as it is now; empty when nothing is.
+QStringList LayoutFaults(QWidget* window) {
+    std::map<const QWidget*, const QWidget*> baseOf;
+    if (auto* stepWindow = qobject_cast<TStepForm*>(window))
+        for (const TRow& row : stepWindow->Rows()) {
+            const TLabel* base = nullptr;
+            for (const TRowPiece& piece : row) {
+                if (piece.Raised)
+                    baseOf[piece.Text] = base;
+                else
+                    base = piece.Text;
+            }
+        }
+    QStringList faults;
+    QList<const QWidget*> shown;
+    for (const TLabel* label : window->findChildren<TLabel*>())
+        if (label->isVisibleTo(window))
+            shown << label;
+    for (const TButton* button : window->findChildren<TButton*>())
+        if (button->isVisibleTo(window))
+            shown << button;
+    const QRect client(QPoint(0, 0), static_cast<TForm*>(window)->ClientArea());
+    for (const QWidget* control : shown) {
+        const auto* label = qobject_cast<const TLabel*>(control);
+        const QString name = label ? "\"" + label->text() + "\"" : "button";
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!client.contains(inWindow))
+            faults << name + " outside the window";
+        if (qobject_cast<const QGroupBox*>(control->parentWidget()) &&
+            !control->parentWidget()->rect().contains(control->geometry()))
+            faults << name + " outside its group box";
+        if (label && !label->wordWrap() && label->width() < Advance(label, label->text()))
+            faults << name + " narrower than its text";
+        if (label && label->wordWrap()) {
+            int widestWord = 0;
+            for (const QString& word : label->text().split(' '))
+                widestWord = std::max(widestWord, Advance(label, word));
+            if (label->width() < widestWord ||
+                label->height() < label->heightForWidth(label->width()))
+                faults << name + " cut when wrapped";
+        }
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const QWidget* a = shown[i];
+            const QWidget* b = shown[j];
+            const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+            if (!ra.intersects(rb))
+                continue;
+            const auto* la = qobject_cast<const TLabel*>(a);
+            const auto* lb = qobject_cast<const TLabel*>(b);
+            if (la && lb && baseOf.count(a) && baseOf[a] == b && StandsInBlanks(la, lb))
+                continue;
+            if (la && lb && baseOf.count(b) && baseOf[b] == a && StandsInBlanks(lb, la))
+                continue;
+            faults << QString("%1 meets %2")
+                          .arg(la ? la->text() : "button", lb ? lb->text() : "button");
+        }
+    return faults;
+}
+
+// The lines of a memo that are in view can be read whole by scrolling sideways.
+QStringList MemoFaults(TMemo* memo) {
+    memo->scrollToBottom();
+    memo->viewport()->repaint();
+    QCoreApplication::processEvents();
+    memo->viewport()->repaint();
+    QStringList faults;
+    const int reach = memo->horizontalScrollBar()->maximum() + memo->viewport()->width();
+    for (int row = 0; row < memo->model()->rowCount(); ++row) {
+        const QModelIndex index = memo->model()->index(row, 0);
+        const QRect rect = memo->visualRect(index);
+        if (!memo->viewport()->rect().intersects(rect))
+            continue;
+        const QString line = memo->Lines().at(row);
+        if (rect.width() < Advance(memo, line) ||
+            reach < Advance(memo, line) + memo->horizontalScrollBar()->value())
+            faults << "line cut: " + line;
+    }
+    return faults;
+}
+
+void SetPage(int page, const QList<TEdit*>& fields, const QStringList& texts) {
+    Form1->TabbedNotebook1->setCurrentIndex(page);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        SetField(fields[i], texts[i]);
+}
+
+// Presses "Далее >>>" up to `presses` times; the faults after each state, named.
+void CheckSteps(QWidget* window, QAbstractButton* next, int presses, QStringList& faults,
+                const QString& name) {
+    for (int step = 0;; ++step) {
+        for (const QString& fault : LayoutFaults(window))
+            faults << QString("%1, state %2: %3").arg(name).arg(step).arg(fault);
+        if (step == presses || !next->isEnabled())
+            break;
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+}
+
+// A side panel that would take 400 pixels and can do with 100.
+class TPanel : public QWidget {
+  public:
+    QSize sizeHint() const override { return {400, 100}; }
+    QSize minimumSizeHint() const override { return {100, 100}; }
+};
+
+class TProbeForm : public TForm {
+  public:
+    TProbeForm() { SetClientSize(300, 200, false); }
+};
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+    QList<TEdit*> fields;
+    QStringList saved;
+
+  private slots:
+    void initTestCase() {
+        EnsureProgram();
+        fields = Form1->findChildren<TEdit*>() + Get_ab->findChildren<TEdit*>();
+    }
+
+    void init() {
+        saved.clear();
+        for (const TEdit* field : fields)
+            saved << field->text();
+        DialogRecorder::Instance().Clear();
+    }
+
+    void cleanup() {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            SetField(fields[i], saved[i]);
+        Form1->TabbedNotebook1->setCurrentIndex(0);
+    }
+
+    // A window that would not fit the screen takes the room from its side panel
+    // first, and its client area never grows past what the screen leaves.
+    void sidePanelGivesWayFirst() {
+        TProbeForm form;
+        form.SetSidePanel(new TPanel);
+        const int room = form.screen()->availableGeometry().width();
+        QCOMPARE(form.width(), 300 + 400);
+        form.SetClientArea({room - 250, 200});
+        QCOMPARE(form.width(), room);
+        QCOMPARE(form.SidePanel()->width(), 250);
+        form.SetClientArea({room + 500, 200});
+        QCOMPARE(form.ClientArea().width(), room - 100);
+        QCOMPARE(form.SidePanel()->width(), 100);
+        form.SidePanel()->hide();
+        form.SetClientArea({room + 500, 200});
+        QCOMPARE(form.ClientArea().width(), room);
+    }
+
+    void methodWindows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("presses");
+        for (const QString& e : {QString("0,001"), kPlaces8, kPlaces15}) {
+            QTest::addRow("chord, e %s", qPrintable(e))
+                << 0 << QStringList{kSmallEnd, kBigEnd, e, "x^3-2*x^2+3*x-5"} << 40;
+            QTest::addRow("bisection, e %s", qPrintable(e))
+                << 2 << QStringList{kSmallEnd, kBigEnd, e, "x*x-0,6"} << 80;
+            QTest::addRow("bisection, defaults, e %s", qPrintable(e))
+                << 2 << QStringList{"0", "1", e, "x*x-0,6"} << 80;
+            QTest::addRow("iteration, e %s", qPrintable(e))
+                << 3 << QStringList{kBigEnd, e, kLongG} << 80;
+            QTest::addRow("iteration, defaults, e %s", qPrintable(e))
+                << 3 << QStringList{"2", e, "(lg(x)+3)^(1/2)"} << 80;
+        }
+    }
+
+    void methodWindows() {
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        QFETCH(int, presses);
+        const QList<QList<TEdit*>> pageFields = {
+            {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3},
+            {},
+            {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15},
+            {Form1->Edit16, Form1->Edit17, Form1->Edit18}};
+        SetPage(page, pageFields[page], texts);
+        TStepForm* window = page == 0   ? static_cast<TStepForm*>(Form2)
+                            : page == 2 ? static_cast<TStepForm*>(MetodDel)
+                                        : static_cast<TStepForm*>(MetodIter);
+        QAbstractButton* next = page == 0   ? Form2->Button1
+                                : page == 2 ? MetodDel->Button1
+                                            : MetodIter->Button1;
+        QStringList faults;
+        QVERIFY(SolveIn(window, [&] { CheckSteps(window, next, presses, faults, "steps"); }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A window grows to hold its widest row and starts the next solution at its
+    // given size again.
+    void shrinksForNextSolution() {
+        SetPage(0, {Form1->Edit1, Form1->Edit2, Form1->Edit5}, {kSmallEnd, kBigEnd, kPlaces15});
+        QSize grown;
+        QVERIFY(SolveIn(Form2, [&] { grown = Form2->ClientArea(); }));
+        QVERIFY(grown.width() > Form2->GivenClientSize().width());
+        SetPage(0, {Form1->Edit1, Form1->Edit2, Form1->Edit5}, {"1,5", "2", "0,001"});
+        QSize next;
+        QVERIFY(SolveIn(Form2, [&] { next = Form2->ClientArea(); }));
+        QCOMPARE(next, Form2->GivenClientSize());
+    }
+
+    void tangentWindows_data() {
+        QTest::addColumn<QStringList>("texts");
+        for (const QString& e : {QString("0,001"), kPlaces8, kPlaces15}) {
+            QTest::addRow("far ends, e %s", qPrintable(e))
+                << QStringList{kSmallEnd, kBigEnd, e, "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"};
+            QTest::addRow("defaults, e %s", qPrintable(e))
+                << QStringList{"1,5", "2", e, "lg(x)-x*x+3", "ln(10)/x-2*x", "0-ln(10)/x*x-2"};
+        }
+    }
+
+    void tangentWindows() {
+        QFETCH(QStringList, texts);
+        SetPage(
+            1,
+            {Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit7, Form1->Edit8, Form1->Edit6},
+            texts);
+        QStringList faults;
+        bool stepsOpened = false;
+        ModalDriver first([&](QWidget* window) {
+            for (const QString& fault : LayoutFaults(MetodKas))
+                faults << "start: " + fault;
+            ModalDriver steps([&](QWidget* stepsWindow) {
+                stepsOpened = stepsWindow == MetodKas2;
+                CheckSteps(MetodKas2, MetodKas2->Button1, 60, faults, "steps");
+                CloseWindow(stepsWindow);
+            });
+            QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+            if (window->isVisible())
+                CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(first.Ran() && !first.TimedOut());
+        QVERIFY(stepsOpened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A search that finds nothing says so in a line that can be read whole.
+    void failedSearch() {
+        SetPage(0, {Form1->Edit3}, {"x*x+1"});
+        QStringList faults;
+        ModalDriver driver([&](QWidget* window) {
+            faults << LayoutFaults(window) << MemoFaults(SetAB->Memo1);
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        QVERIFY(SetAB->Memo1->Lines().last().contains("не найден"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void table_data() {
+        QTest::addColumn<QStringList>("range");
+        QTest::newRow("stop line") << QStringList{"0", "1", "0"};
+        QTest::newRow("long numbers") << QStringList{kBigEnd, "123457", "0,000000000001"};
+    }
+
+    // The table's rows and its stop line can be read whole.
+    void table() {
+        QFETCH(QStringList, range);
+        SetField(Form1->Edit3, "x^3-2*x^2+3*x-5");
+        QStringList faults;
+        ModalDriver driver([&](QWidget* window) {
+            SetField(Get_ab->Edit1, range[0]);
+            SetField(Get_ab->Edit2, range[1]);
+            SetField(Get_ab->Edit3, range[2]);
+            QTest::mouseClick(Get_ab->Button1, Qt::LeftButton);
+            faults << LayoutFaults(window) << MemoFaults(Get_ab->Memo1);
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
