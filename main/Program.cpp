@@ -1,5 +1,7 @@
 #include "main/Program.h"
 
+#include "fieldcheck/FieldChecks.h"
+#include "help/Help.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "methods/Unit5.h"
@@ -22,4 +24,6 @@ void CreateProgram() {
     MetodDel = new TMetodDel;
     MetodIter = new TMetodIter;
     SetAB = new TSetAB;
+    AttachTextChecks();
+    AttachHelp();
 }
