@@ -17,7 +17,8 @@
 
 namespace {
 
-// The pause after the last change before the fields are checked.
+// The pause after the last change before the fields are checked: long enough
+// not to flash marks at every key, short enough to answer before the next look.
 constexpr int PauseMs = 400;
 
 enum class TMark { None, Warning, Refusal };
@@ -70,6 +71,11 @@ class TFieldChecks : public QObject {
   public:
     TFieldChecks();
     void SetEnabled(bool enabled);
+    int SetPause(int milliseconds) {
+        const int previous = pause_.interval();
+        pause_.setInterval(milliseconds);
+        return previous;
+    }
 
   private:
     struct TField {
@@ -172,4 +178,8 @@ void AttachTextChecks() {
 void SetTextChecksEnabled(bool enabled) {
     if (Checks)
         Checks->SetEnabled(enabled);
+}
+
+int SetTextCheckPause(int milliseconds) {
+    return Checks ? Checks->SetPause(milliseconds) : PauseMs;
 }

@@ -11,3 +11,7 @@ void AttachTextChecks();
 
 // Switches the checks on or off; off takes every mark away.
 void SetTextChecksEnabled(bool enabled);
+
+// Sets the pause after the last change before the fields are checked (400 ms
+// unless set) and returns the pause it replaces.
+int SetTextCheckPause(int milliseconds);

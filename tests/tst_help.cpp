@@ -46,7 +46,8 @@ struct Opened {
 Opened PressF1(QWidget* window) {
     Opened opened;
     window->activateWindow();
-    QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000);
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000))
+        return opened;
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
     // A shortcut presses its button the way a click does, a moment later.
     if (!QTest::qWaitFor([] { return HelpWindow() && HelpWindow()->isVisible(); }, 2000))
