@@ -408,7 +408,9 @@ void HeadlessUser::Click(QWidget* window, QPushButton* button) {
         const qsizetype before = FaultBoxes();
         QTest::mouseClick(button, Qt::LeftButton);
         // A step that ran to its end: the window shows the values of this step.
-        if (window->isVisible())
+        // Only the window's own buttons run steps; an addition's button leaves
+        // the window as it was.
+        if (window->isVisible() && qobject_cast<TButton*>(button))
             fresh_[window] = FaultBoxes() == before;
     });
 }
