@@ -7,7 +7,8 @@ CTEST ?= ctest
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # The tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer.
-ASAN_TESTS = tst_evaluator tst_numbertexts tst_filters tst_evaluator_random tst_headless_user
+ASAN_TESTS = tst_evaluator tst_numbertexts tst_filters tst_evaluator_random tst_headless_user \
+             tst_textcheck tst_derivativecheck
 
 deps:
 	@sh scripts/install-deps.sh

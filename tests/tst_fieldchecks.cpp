@@ -63,43 +63,12 @@ bool MarkedBefore(const QList<TEdit*>& fields) {
     });
 }
 
-// Counts the tooltip changes of a widget.
-class TipCounter : public QObject {
-  public:
-    explicit TipCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Changes = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Changes += event->type() == QEvent::ToolTipChange;
-        return false;
-    }
-};
-
 } // namespace
 
-Q_DECLARE_METATYPE(TTextProblem)
-
-class TestFieldChecks : public QObject {
+class TestFieldChecks : public ProgramTest {
     Q_OBJECT
 
-    QList<QPair<TEdit*, QString>> saved_;
-
   private slots:
-    void initTestCase() {
-        EnsureProgram();
-        for (TEdit* field : Form1->findChildren<TEdit*>())
-            saved_.append({field, field->text()});
-    }
-
-    void init() { DialogRecorder::Instance().Clear(); }
-
-    void cleanup() {
-        for (const auto& [field, text] : saved_)
-            SetField(field, text);
-        QCOMPARE(DialogRecorder::Instance().Texts(), QStringList());
-    }
-
     // The tangent page's own f' and f'' belong to ln(x), not to lg(x).
     void defaultsAtStart() {
         QTRY_COMPARE(Mark(Form1->Edit8), QString("warning"));
@@ -112,15 +81,7 @@ class TestFieldChecks : public QObject {
         }
     }
 
-    void reasons_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<TTextProblem>("problem");
-        QTest::addColumn<int>("place");
-        QTest::addColumn<QString>("says");
-        for (const TReasonCase& c : ReasonCases)
-            QTest::newRow(c.Name) << QString::fromUtf8(c.Text) << c.Problem << c.Place
-                                  << QString::fromUtf8(c.Says);
-    }
+    void reasons_data() { AddReasonRows(); }
 
     // Each text in all six fields at once; the tangent page's a is no number,
     // so its derivatives are not compared here.
@@ -225,7 +186,6 @@ class TestFieldChecks : public QObject {
         Form1->TabbedNotebook1->setCurrentIndex(1);
         QTRY_COMPARE(Mark(Form1->Edit8), QString("warning"));
         QVERIFY(SolveIn(MetodKas, [] {}));
-        Form1->TabbedNotebook1->setCurrentIndex(0);
     }
 
     // The checks evaluate in tables of their own.
@@ -252,10 +212,10 @@ class TestFieldChecks : public QObject {
         SetTextChecksEnabled(false);
         const QStringList off = Transcript(StandardSolves());
         SetTextChecksEnabled(true);
-        TipCounter counter(Form1->Edit8);
+        EventCounter tips(Form1->Edit8, QEvent::ToolTipChange);
         const QStringList on = Transcript(StandardSolves());
         SetTextCheckPause(pause);
-        QVERIFY(counter.Changes > 0);
+        QVERIFY(tips.Count > 0);
         QCOMPARE(on, off);
     }
 };

@@ -21,19 +21,6 @@
 
 namespace {
 
-// Counts the mouse presses that reach a widget.
-class PressCounter : public QObject {
-  public:
-    explicit PressCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Presses = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Presses += event->type() == QEvent::MouseButtonPress;
-        return false;
-    }
-};
-
 // What pressing F1 in a window showed.
 struct Opened {
     bool Shown = false;      // the help window came up
@@ -56,10 +43,10 @@ Opened PressF1(QWidget* window) {
     opened.Shown = true;
     opened.Beside = help->parentWidget() == window;
     auto* text = help->findChild<QTextBrowser*>("helpText");
-    PressCounter counter(text->viewport());
+    EventCounter presses(text->viewport(), QEvent::MouseButtonPress);
     const QPoint inside = text->viewport()->mapTo(help, text->viewport()->rect().center());
     QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
-    opened.TakesMouse = counter.Presses > 0;
+    opened.TakesMouse = presses.Count > 0;
     help->close();
     return opened;
 }
@@ -78,27 +65,10 @@ Opened PressF1Inside(const std::function<void()>& open, QWidget* expected) {
 
 } // namespace
 
-class TestHelp : public QObject {
+class TestHelp : public ProgramTest {
     Q_OBJECT
 
-    QList<QPair<TEdit*, QString>> saved_;
-
   private slots:
-    void initTestCase() {
-        EnsureProgram();
-        for (TEdit* field : Form1->findChildren<TEdit*>())
-            saved_.append({field, field->text()});
-    }
-
-    void init() { DialogRecorder::Instance().Clear(); }
-
-    void cleanup() {
-        for (const auto& [field, text] : saved_)
-            SetField(field, text);
-        Form1->TabbedNotebook1->setCurrentIndex(0);
-        QCOMPARE(DialogRecorder::Instance().Texts(), QStringList());
-    }
-
     void f1InMainWindow() {
         const Opened opened = PressF1(Form1);
         QVERIFY(opened.Shown);

@@ -14,8 +14,6 @@
 #include <random>
 #include <string>
 
-Q_DECLARE_METATYPE(TTextProblem)
-
 static_assert(std::char_traits<char>::length(FortyNineCells) == 49);
 static_assert(std::char_traits<char>::length(FiftyOneCells) == 51);
 
@@ -96,15 +94,7 @@ class TestTextCheck : public QObject {
         QVERIFY(ScanCells("SIN si .").empty());
     }
 
-    void reasons_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<TTextProblem>("problem");
-        QTest::addColumn<int>("place");
-        QTest::addColumn<QString>("says");
-        for (const TReasonCase& c : ReasonCases)
-            QTest::newRow(c.Name) << QString::fromUtf8(c.Text) << c.Problem << c.Place
-                                  << QString::fromUtf8(c.Says);
-    }
+    void reasons_data() { AddReasonRows(); }
 
     void reasons() {
         QFETCH(QString, text);

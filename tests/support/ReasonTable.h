@@ -6,6 +6,8 @@
 
 #include "checks/TextCheck.h"
 
+#include <QtTest>
+
 struct TReasonCase {
     const char* Name;
     const char* Text;
@@ -57,3 +59,16 @@ inline const TReasonCase ReasonCases[] = {
     {"skipped letters", "log(x)", TTextProblem::SkippedCharacters, 1, "«log»"},
     {"skipped letter", "x+2y", TTextProblem::SkippedCharacters, 4, "Знак «y»"},
 };
+
+Q_DECLARE_METATYPE(TTextProblem)
+
+// The table as the rows of a data-driven test: text, problem, place, says.
+inline void AddReasonRows() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TTextProblem>("problem");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("says");
+    for (const TReasonCase& c : ReasonCases)
+        QTest::newRow(c.Name) << QString::fromUtf8(c.Text) << c.Problem << c.Place
+                              << QString::fromUtf8(c.Says);
+}
