@@ -426,6 +426,20 @@ void DelCell(int n) {
         ShiftCells(Cells, n, 1);
 }
 
+std::vector<TScannedCell> ScanCells(const std::string& text) {
+    std::vector<TScannedCell> cells;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p < end; ++p) {
+        const char* const start = p;
+        const TCellKind kind = KindAt(p, end);
+        if (kind != ckEmpty)
+            cells.push_back({kind, static_cast<std::size_t>(start - begin),
+                             static_cast<std::size_t>(p + 1 - start)});
+    }
+    return cells;
+}
+
 std::optional<double> Evaluate(TEvaluatorTable& table, const std::string& text, double x) {
     if (!Reduce(table.Cells, table.Position, text, x))
         return std::nullopt;

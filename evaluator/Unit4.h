@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum TCellKind : std::uint8_t {
     ckEmpty = 0,
@@ -46,6 +47,17 @@ struct TEvaluatorTable {
     TCellTable Cells{};
     int Position = 0;
 };
+
+// One cell that the scan makes of a text, with the characters it takes there.
+struct TScannedCell {
+    TCellKind Kind;
+    std::size_t From;   // the index of its first character in the text
+    std::size_t Length; // the number of characters it takes
+};
+
+// The cells that the scan makes of `text`, in order, without converting the
+// number runs and without a limit on their number; nothing else is touched.
+std::vector<TScannedCell> ScanCells(const std::string& text);
 
 // The evaluator's refusal of a text that it cannot reduce.
 extern const char* const CrookedExpression;

@@ -1,5 +1,7 @@
 #include "main/Program.h"
 
+#include "fieldcheck/FieldChecks.h"
+#include "help/Help.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "methods/Unit5.h"
@@ -24,4 +26,6 @@ void CreateProgram() {
     MetodIter = new TMetodIter;
     SetAB = new TSetAB;
     AttachSolutionRecords();
+    AttachTextChecks();
+    AttachHelp();
 }

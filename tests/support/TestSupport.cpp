@@ -50,6 +50,32 @@ void SetField(TEdit* field, const QString& text) {
     field->setText(text);
 }
 
+void ProgramTest::initTestCase() {
+    EnsureProgram();
+    for (TEdit* field : Form1->findChildren<TEdit*>())
+        texts_.emplace_back(field, field->text());
+}
+
+void ProgramTest::init() {
+    DialogRecorder::Instance().Clear();
+}
+
+void ProgramTest::cleanup() {
+    for (const auto& [field, text] : texts_)
+        SetField(field, text);
+    Form1->TabbedNotebook1->setCurrentIndex(0);
+    QCOMPARE(DialogRecorder::Instance().Texts(), QStringList());
+}
+
+EventCounter::EventCounter(QWidget* widget, QEvent::Type type) : QObject(widget), type_(type) {
+    widget->installEventFilter(this);
+}
+
+bool EventCounter::eventFilter(QObject*, QEvent* event) {
+    Count += event->type() == type_;
+    return false;
+}
+
 void CloseWindow(QWidget* window) {
     if (auto* dialog = qobject_cast<QDialog*>(window))
         dialog->reject();

@@ -5,6 +5,8 @@
 
 #include "platform/Dialogs.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -33,6 +35,20 @@ void EnsureProgram();
 // Puts a text into a field as the program would (no key filter).
 void SetField(TEdit* field, const QString& text);
 
+// The base of a test class that leaves the program as it found it: after each
+// test the main window's fields and page are put back, and a test that made
+// the program show a dialog fails.
+class ProgramTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+  private:
+    std::vector<std::pair<TEdit*, QString>> texts_;
+};
+
 // Runs `action` inside the next modal window that opens (the argument is that
 // window) once its activation handler has run; then the window is expected to be
 // closed by the action. After `timeoutMs` every modal window is closed so that a
@@ -49,6 +65,19 @@ class ModalDriver {
     std::unique_ptr<State> state_;
     bool ran_ = false;
     bool timedOut_ = false;
+};
+
+// Counts the events of one type that reach a widget while it lives.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QWidget* widget, QEvent::Type type);
+    int Count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QEvent::Type type_;
 };
 
 // Closes a modal window the way its close box does.

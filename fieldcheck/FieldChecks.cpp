@@ -1,0 +1,185 @@
+#include "fieldcheck/FieldChecks.h"
+
+#include "checks/DerivativeCheck.h"
+#include "checks/TextCheck.h"
+#include "main/Unit1.h"
+#include "platform/Controls.h"
+#include "platform/Faults.h"
+#include "texts/NumberTexts.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The pause after the last change before the fields are checked: long enough
+// not to flash marks at every key, short enough to answer before the next look.
+constexpr int PauseMs = 400;
+
+enum class TMark { None, Warning, Refusal };
+
+// A frame drawn over a field's own border. The field keeps its text, place,
+// size and look; the frame lets the mouse through.
+class TCheckFrame : public QWidget {
+  public:
+    explicit TCheckFrame(QLineEdit* field) : QWidget(field) {
+        setObjectName(QStringLiteral("checkFrame"));
+        setAccessibleName(QStringLiteral("Отметка проверки выражения"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void Show(TMark mark) {
+        mark_ = mark;
+        setProperty("mark", mark == TMark::Refusal   ? QStringLiteral("refusal")
+                            : mark == TMark::Warning ? QStringLiteral("warning")
+                                                     : QString());
+        setGeometry(parentWidget()->rect());
+        setVisible(mark != TMark::None);
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor colour = mark_ == TMark::Refusal ? QColor(220, 0, 0) : QColor(230, 140, 0);
+        painter.setPen(QPen(colour, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+  private:
+    TMark mark_ = TMark::None;
+};
+
+// What a check found for one field.
+struct TFinding {
+    TMark Mark = TMark::None;
+    QStringList Messages;
+
+    void Add(TMark mark, const std::string& message) {
+        Mark = std::max(Mark, mark);
+        Messages << QString::fromStdString(message);
+    }
+};
+
+class TFieldChecks : public QObject {
+  public:
+    TFieldChecks();
+    void SetEnabled(bool enabled);
+    int SetPause(int milliseconds) {
+        const int previous = pause_.interval();
+        pause_.setInterval(milliseconds);
+        return previous;
+    }
+
+  private:
+    struct TField {
+        QLineEdit* Edit;
+        bool NeedsX; // the right-hand side of x = g(x)
+        TCheckFrame* Frame;
+    };
+
+    void CheckFields();
+    void CheckDerivatives(TFinding& first, TFinding& second) const;
+    static std::optional<double> Number(const QLineEdit* field);
+    static std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+    void Show(const TField& field, const TFinding& finding) const;
+
+    std::vector<TField> fields_;
+    QTimer pause_;
+    bool enabled_ = true;
+};
+
+TFieldChecks* Checks = nullptr;
+
+TFieldChecks::TFieldChecks() : QObject(Form1) {
+    for (QLineEdit* edit :
+         {Form1->Edit3, Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit15, Form1->Edit18})
+        fields_.push_back({edit, edit == Form1->Edit18, new TCheckFrame(edit)});
+    pause_.setSingleShot(true);
+    pause_.setInterval(PauseMs);
+    connect(&pause_, &QTimer::timeout, this, &TFieldChecks::CheckFields);
+    // The derivative check also depends on the tangent page's a and b.
+    QList<QLineEdit*> watched = {Form1->Edit11, Form1->Edit12};
+    for (const TField& field : fields_)
+        watched << field.Edit;
+    for (QLineEdit* edit : watched)
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (enabled_)
+                pause_.start();
+        });
+    pause_.start();
+}
+
+void TFieldChecks::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled) {
+        pause_.start();
+        return;
+    }
+    pause_.stop();
+    for (const TField& field : fields_)
+        Show(field, {});
+}
+
+void TFieldChecks::CheckFields() {
+    std::map<const QLineEdit*, TFinding> findings;
+    for (const TField& field : fields_) {
+        const TTextVerdict verdict = CheckText(Text(field.Edit), field.NeedsX);
+        if (!verdict.Sound())
+            findings[field.Edit].Add(verdict.Refused() ? TMark::Refusal : TMark::Warning,
+                                     verdict.Message);
+    }
+    TFinding& first = findings[Form1->Edit8];
+    TFinding& second = findings[Form1->Edit6];
+    if (findings[Form1->Edit7].Mark != TMark::Refusal && first.Mark != TMark::Refusal &&
+        second.Mark != TMark::Refusal)
+        CheckDerivatives(first, second);
+    for (const TField& field : fields_)
+        Show(field, findings[field.Edit]);
+}
+
+void TFieldChecks::CheckDerivatives(TFinding& first, TFinding& second) const {
+    const std::optional<double> a = Number(Form1->Edit11);
+    const std::optional<double> b = Number(Form1->Edit12);
+    if (!a || !b)
+        return;
+    const std::string f = Text(Form1->Edit7);
+    if (const auto mismatch = CheckDerivative(f, Text(Form1->Edit8), 1, *a, *b))
+        first.Add(TMark::Warning, mismatch->Message);
+    if (const auto mismatch = CheckDerivative(f, Text(Form1->Edit6), 2, *a, *b))
+        second.Add(TMark::Warning, mismatch->Message);
+}
+
+std::optional<double> TFieldChecks::Number(const QLineEdit* field) {
+    try {
+        return ConvertNumber(Text(field));
+    } catch (const EFault&) {
+        return std::nullopt;
+    }
+}
+
+void TFieldChecks::Show(const TField& field, const TFinding& finding) const {
+    field.Frame->Show(finding.Mark);
+    SetPlainToolTip(field.Edit, finding.Messages.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+void AttachTextChecks() {
+    Checks = new TFieldChecks;
+}
+
+void SetTextChecksEnabled(bool enabled) {
+    if (Checks)
+        Checks->SetEnabled(enabled);
+}
+
+int SetTextCheckPause(int milliseconds) {
+    return Checks ? Checks->SetPause(milliseconds) : PauseMs;
+}
