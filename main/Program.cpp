@@ -1,5 +1,6 @@
 #include "main/Program.h"
 
+#include "graph/Graphs.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "methods/Unit5.h"
@@ -22,4 +23,5 @@ void CreateProgram() {
     MetodDel = new TMetodDel;
     MetodIter = new TMetodIter;
     SetAB = new TSetAB;
+    AttachGraphs();
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The chart of a graph panel: the curve sampled anew for whatever part of it is
+// on view, the geometry over it, axes in the program's number style, zoom with
+// the wheel and a rubber band, "show everything", and saving as PNG or SVG.
+
+#include "graph/GraphPicture.h"
+#include "graph/Sampler.h"
+
+#include <QChartView>
+#include <QTimer>
+
+#include <memory>
+
+class QAction;
+class QCategoryAxis;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLineSeries;
+
+class TGraphView : public QChartView {
+    Q_OBJECT
+  public:
+    explicit TGraphView(QWidget* parent = nullptr);
+    ~TGraphView() override;
+
+    // Draws `picture` and fits the view to it.
+    void Show(const TGraphPicture& picture);
+    // Fits the view to everything drawn.
+    void Fit();
+
+    bool SavePng(const QString& path);
+    bool SaveSvg(const QString& path);
+
+    // The note on the graph; empty when there is none.
+    QString Note() const;
+    // The labels of the marked points that are on view.
+    QStringList ShownLabels() const;
+    // Evaluations of the function text made for this picture so far.
+    int Evaluations() const;
+
+    QAction* FitAction() const { return fit_; }
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct TValueRect {
+        double Left, Right, Bottom, Top;
+    };
+
+    // The area that holds everything drawn, without margins.
+    TValueRect Extent();
+    void SetRange(const TValueRect& rect);
+    // Draws everything for the part of the plane now on view.
+    void Redraw();
+    void RedrawLater();
+    void AddSeries(QAbstractSeries* series, bool inLegend);
+    void AddBand(const TGraphBand& band, double low, double high);
+    void AddLine(const TGraphLine& line, double low, double high);
+    void AddPath(const TGraphPath& path);
+    void AddMarks(const TGraphMarks& marks);
+    void AddCurve(double low, double high);
+    void PlaceLabels();
+    void UpdateNote();
+    void SaveAs(const QString& kind);
+
+    QCategoryAxis* xAxis_;
+    QCategoryAxis* yAxis_;
+    QLabel* note_;
+    QAction* fit_;
+    QAction* savePng_;
+    QAction* saveSvg_;
+    TGraphPicture picture_;
+    std::unique_ptr<TFunctionSampler> sampler_;
+    bool curveDrawn_ = false;
+    // The labels of marked points, each with the point it belongs to.
+    QList<std::pair<QGraphicsSimpleTextItem*, QPointF>> labels_;
+    QLineSeries* reference_ = nullptr;
+    QTimer redraw_;
+    bool setting_ = false;
+};
