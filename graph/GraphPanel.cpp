@@ -36,7 +36,7 @@ void ShowGraphs(bool shown) {
 }
 
 TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
-    : geometry_(std::move(geometry)) {
+    : QWidget(window), geometry_(std::move(geometry)) {
     setObjectName(QStringLiteral("graphPanel"));
     setAccessibleName(QStringLiteral("График"));
     view_ = new TGraphView(this);
@@ -57,7 +57,6 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
 
     const bool shown = GraphsShown();
     button_->setChecked(shown);
-    setVisible(shown);
     connect(button_, &QPushButton::toggled, this, &ShowGraphs);
     connect(&TGraphSwitch::Instance(), &TGraphSwitch::Switched, this, [this](bool on) {
         const QSignalBlocker quiet(button_);
@@ -70,6 +69,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     connect(window, &TStepForm::StepFinished, this, &TGraphPanel::StepFinished);
     window->SetSidePanel(this);
     window->AddToStrip(button_);
+    setVisible(shown);
 }
 
 TGraphPanel::~TGraphPanel() = default;

@@ -149,6 +149,7 @@ TGraphView::~TGraphView() = default;
 
 void TGraphView::Show(const TGraphPicture& picture) {
     picture_ = picture;
+    spent_ = Evaluations();
     sampler_.reset();
     if (!picture.Function.isEmpty())
         sampler_ = std::make_unique<TFunctionSampler>(picture.Function.toStdString());
@@ -392,8 +393,15 @@ QStringList TGraphView::ShownLabels() const {
     return shown;
 }
 
+std::optional<QPointF> TGraphView::LabelledPoint(const QString& label) const {
+    for (const auto& [item, point] : labels_)
+        if (item->text() == label)
+            return point;
+    return std::nullopt;
+}
+
 int TGraphView::Evaluations() const {
-    return sampler_ ? sampler_->Evaluations() : 0;
+    return spent_ + (sampler_ ? sampler_->Evaluations() : 0);
 }
 
 void TGraphView::wheelEvent(QWheelEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCategoryAxis;
@@ -35,7 +36,9 @@ class TGraphView : public QChartView {
     QString Note() const;
     // The labels of the marked points that are on view.
     QStringList ShownLabels() const;
-    // Evaluations of the function text made for this picture so far.
+    // The point that carries `label`, whether the label is on view or not.
+    std::optional<QPointF> LabelledPoint(const QString& label) const;
+    // Evaluations of function texts made by this view so far.
     int Evaluations() const;
 
     QAction* FitAction() const { return fit_; }
@@ -75,6 +78,8 @@ class TGraphView : public QChartView {
     QAction* saveSvg_;
     TGraphPicture picture_;
     std::unique_ptr<TFunctionSampler> sampler_;
+    // Evaluations of the pictures before this one.
+    int spent_ = 0;
     bool curveDrawn_ = false;
     // The labels of marked points, each with the point it belongs to.
     QList<std::pair<QGraphicsSimpleTextItem*, QPointF>> labels_;
