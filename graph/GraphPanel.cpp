@@ -40,6 +40,9 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     setObjectName(QStringLiteral("graphPanel"));
     setAccessibleName(QStringLiteral("График"));
     view_ = new TGraphView(this);
+    draw_.setSingleShot(true);
+    draw_.setInterval(0);
+    connect(&draw_, &QTimer::timeout, this, &TGraphPanel::Draw);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 6, 6);
     layout->addWidget(view_);
@@ -85,6 +88,8 @@ QSize TGraphPanel::minimumSizeHint() const {
 void TGraphPanel::SolutionStarted() {
     fault_.clear();
     geometry_->Start();
+    // The last solution's graph goes at once, not when the new one is drawn.
+    view_->hide();
     Changed();
 }
 
@@ -97,24 +102,26 @@ void TGraphPanel::StepFinished(const QString& fault) {
 
 void TGraphPanel::Changed() {
     stale_ = true;
-    if (isVisible())
-        Draw();
+    update();
 }
 
-void TGraphPanel::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+// The window has painted what changed; the graph follows.
+void TGraphPanel::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
     if (stale_)
-        Draw();
+        draw_.start();
 }
 
 void TGraphPanel::Draw() {
+    if (!isVisible())
+        return;
     stale_ = false;
     TGraphPicture picture = geometry_->Picture();
     if (!fault_.isEmpty())
-        picture.Note = QStringLiteral("Шаг %1 прерван: %2")
-                           .arg(geometry_->StepNumber())
-                           .arg(QString::fromStdString(DefaultErrorBoxText(fault_.toStdString())));
+        picture.Note = "Вычисление прервано: " +
+                       QString::fromStdString(DefaultErrorBoxText(fault_.toStdString()));
     view_->Show(picture);
+    view_->show();
 }
 
 #include "GraphPanel.moc"

@@ -111,6 +111,11 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(yAxis_, Qt::AlignLeft);
     setChart(chart);
+    // The axis y = 0; the other series are placed by it.
+    reference_ = new QLineSeries;
+    reference_->setPen(QPen(AxisColor, 1));
+    Attach(reference_);
+    Name(reference_, QString(), false);
 
     // A zoom moves both axes; one redraw follows.
     redraw_.setSingleShot(true);
@@ -153,6 +158,19 @@ void TGraphView::Show(const TGraphPicture& picture) {
     sampler_.reset();
     if (!picture.Function.isEmpty())
         sampler_ = std::make_unique<TFunctionSampler>(picture.Function.toStdString());
+    for (const auto& label : labels_)
+        delete label.first;
+    labels_.clear();
+    const QFont font = SmallFont(this->font());
+    for (const TGraphMarks& marks : picture_.Marks)
+        for (qsizetype i = 0; i < marks.Points.size(); ++i) {
+            if (marks.Labels.value(i).isEmpty())
+                continue;
+            auto* label = new QGraphicsSimpleTextItem(marks.Labels[i], chart());
+            label->setFont(font);
+            label->setBrush(marks.Color.darker(160));
+            labels_.push_back({label, marks.Points[i]});
+        }
     Fit();
 }
 
@@ -220,81 +238,101 @@ void TGraphView::Redraw() {
     if (left != xAxis_->min() || right != xAxis_->max() || bottom != yAxis_->min() ||
         top != yAxis_->max())
         SetRange({left, right, bottom, top});
-
-    QChart* chart = this->chart();
-    chart->removeAllSeries();
-    for (const auto& label : labels_)
-        delete label.first;
-    labels_.clear();
-    const QSizeF plot = chart->plotArea().isEmpty() ? QSizeF(size()) : chart->plotArea().size();
+    const QSizeF plot = chart()->plotArea().isEmpty() ? QSizeF(size()) : chart()->plotArea().size();
     SetTicks(xAxis_, plot.width(), TickSpacingX);
     SetTicks(yAxis_, plot.height(), TickSpacingY);
+    reference_->replace({QPointF(left, 0), QPointF(right, 0)});
 
     // Lines that run across the view reach a height beyond it on either side.
     const double low = bottom - (top - bottom);
     const double high = top + (top - bottom);
+    qsizetype used = 0;
     for (const TGraphBand& band : picture_.Bands)
-        AddBand(band, low, high);
-    reference_ = new QLineSeries;
-    reference_->setPen(QPen(AxisColor, 1));
-    reference_->append({QPointF(left, 0), QPointF(right, 0)});
-    AddSeries(reference_, false);
-    AddCurve(low, high);
+        DrawBand(band, low, high, used);
+    for (qsizetype i = used; i < bands_.size(); ++i) {
+        bands_[i]->upperSeries()->clear();
+        bands_[i]->lowerSeries()->clear();
+        Name(bands_[i], QString(), false);
+    }
+    DrawCurve(low, high);
+    used = 0;
     for (const TGraphLine& line : picture_.Lines)
-        AddLine(line, low, high);
+        DrawLine(line, low, high, used);
     for (const TGraphPath& path : picture_.Paths)
-        AddPath(path);
-    for (const TGraphMarks& marks : picture_.Marks)
-        AddMarks(marks);
+        DrawPath(path, used++);
+    Retire(lines_, used);
+    for (qsizetype i = 0; i < picture_.Marks.size(); ++i)
+        DrawMarks(picture_.Marks[i], i);
+    Retire(marks_, picture_.Marks.size());
     PlaceLabels();
     UpdateNote();
 }
 
-void TGraphView::AddSeries(QAbstractSeries* series, bool inLegend) {
+void TGraphView::Attach(QAbstractSeries* series) {
     chart()->addSeries(series);
     series->attachAxis(xAxis_);
     series->attachAxis(yAxis_);
-    if (!inLegend)
-        for (QLegendMarker* marker : chart()->legend()->markers(series))
-            marker->setVisible(false);
 }
 
-void TGraphView::AddBand(const TGraphBand& band, double low, double high) {
-    const double plotWidth = std::max(1.0, chart()->plotArea().width());
-    const double pixels =
-        std::fabs(band.To - band.From) / (xAxis_->max() - xAxis_->min()) * plotWidth;
+template <class Series> Series* TGraphView::Pooled(QList<Series*>& pool, qsizetype index) {
+    while (pool.size() <= index) {
+        auto* series = new Series;
+        Attach(series);
+        pool << series;
+    }
+    return pool[index];
+}
+
+template <class Series> void TGraphView::Retire(QList<Series*>& pool, qsizetype used) {
+    for (qsizetype i = used; i < pool.size(); ++i) {
+        pool[i]->clear();
+        Name(pool[i], QString(), false);
+    }
+}
+
+void TGraphView::Name(QAbstractSeries* series, const QString& name, bool inLegend) {
+    series->setName(name);
+    for (QLegendMarker* marker : chart()->legend()->markers(series))
+        marker->setVisible(inLegend && !name.isEmpty());
+}
+
+void TGraphView::DrawBand(const TGraphBand& band, double low, double high, qsizetype& used) {
+    const double pixels = std::fabs(band.To - band.From) / (xAxis_->max() - xAxis_->min()) *
+                          std::max(1.0, chart()->plotArea().width());
     if (band.Thin && pixels < ThinBand)
         return;
-    auto* upper = new QLineSeries;
-    upper->append({QPointF(band.From, high), QPointF(band.To, high)});
-    auto* lower = new QLineSeries;
-    lower->append({QPointF(band.From, low), QPointF(band.To, low)});
-    auto* area = new QAreaSeries(upper, lower);
-    upper->setParent(area);
-    lower->setParent(area);
-    area->setName(band.Name);
+    while (bands_.size() <= used) {
+        auto* area = new QAreaSeries(new QLineSeries, new QLineSeries);
+        area->upperSeries()->setParent(area);
+        area->lowerSeries()->setParent(area);
+        area->setPen(Qt::NoPen);
+        Attach(area);
+        bands_ << area;
+    }
+    QAreaSeries* area = bands_[used++];
+    area->upperSeries()->replace({QPointF(band.From, high), QPointF(band.To, high)});
+    area->lowerSeries()->replace({QPointF(band.From, low), QPointF(band.To, low)});
     area->setBrush(band.Color);
-    area->setPen(Qt::NoPen);
-    AddSeries(area, !band.Name.isEmpty());
+    Name(area, band.Name, true);
 }
 
-void TGraphView::AddCurve(double low, double high) {
-    curveDrawn_ = false;
-    if (!sampler_)
-        return;
-    const QList<TCurvePiece> pieces =
-        sampler_->Curve(xAxis_->min(), xAxis_->max(), TValueSpan{low, high});
-    for (qsizetype i = 0; i < pieces.size() && i < MaxPieces; ++i) {
-        auto* series = new QLineSeries;
-        series->setName(picture_.FunctionName);
+void TGraphView::DrawCurve(double low, double high) {
+    QList<TCurvePiece> pieces;
+    if (sampler_)
+        pieces = sampler_->Curve(xAxis_->min(), xAxis_->max(), TValueSpan{low, high});
+    pieces = pieces.mid(0, MaxPieces);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QLineSeries* series = Pooled(curve_, i);
         series->setPen(QPen(CurveColor, 2));
         series->replace(pieces[i]);
-        AddSeries(series, i == 0);
+        // Every piece carries the name; the legend shows it once.
+        Name(series, picture_.FunctionName, i == 0);
     }
+    Retire(curve_, pieces.size());
     curveDrawn_ = !pieces.isEmpty();
 }
 
-void TGraphView::AddLine(const TGraphLine& line, double low, double high) {
+void TGraphView::DrawLine(const TGraphLine& line, double low, double high, qsizetype& used) {
     double from = xAxis_->min();
     double to = xAxis_->max();
     // The part of the line between the heights low and high.
@@ -308,60 +346,56 @@ void TGraphView::AddLine(const TGraphLine& line, double low, double high) {
     }
     if (!(to > from))
         return;
-    auto* series = new QLineSeries;
-    series->setName(line.Name);
-    series->setPen(QPen(line.Color, 1.5));
-    series->append({QPointF(from, line.Slope * from + line.Intercept),
-                    QPointF(to, line.Slope * to + line.Intercept)});
-    AddSeries(series, !line.Name.isEmpty());
+    DrawPath({{QPointF(from, line.Slope * from + line.Intercept),
+               QPointF(to, line.Slope * to + line.Intercept)},
+              line.Name,
+              line.Color},
+             used++);
 }
 
-void TGraphView::AddPath(const TGraphPath& path) {
-    auto* series = new QLineSeries;
-    series->setName(path.Name);
+void TGraphView::DrawPath(const TGraphPath& path, qsizetype index) {
+    QLineSeries* series = Pooled(lines_, index);
     series->setPen(QPen(path.Color, path.Width, path.Style));
     series->replace(path.Points);
-    AddSeries(series, !path.Name.isEmpty());
+    Name(series, path.Name, true);
 }
 
-void TGraphView::AddMarks(const TGraphMarks& marks) {
-    auto* series = new QScatterSeries;
-    series->setName(marks.Name);
+void TGraphView::DrawMarks(const TGraphMarks& marks, qsizetype index) {
+    QScatterSeries* series = Pooled(marks_, index);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series->setMarkerSize(marks.Size);
     series->setColor(marks.Color);
     series->setBorderColor(marks.Color.darker(140));
     series->replace(marks.Points);
-    AddSeries(series, !marks.Name.isEmpty());
-    const QFont font = SmallFont(this->font());
-    for (qsizetype i = 0; i < marks.Points.size(); ++i) {
-        if (marks.Labels.value(i).isEmpty())
-            continue;
-        auto* label = new QGraphicsSimpleTextItem(marks.Labels[i], chart());
-        label->setFont(font);
-        label->setBrush(marks.Color.darker(160));
-        labels_.push_back({label, marks.Points[i]});
-    }
+    Name(series, marks.Name, true);
 }
 
-// The later labels are placed first; a label that would cover one already
-// placed, or whose point is not on view, is left out.
+// The later labels are placed first, each at the first corner of its point
+// where it stays inside the plot and covers no label placed before; a label
+// without such a place, or whose point is not on view, is left out.
 void TGraphView::PlaceLabels() {
-    if (!reference_)
-        return;
     const QRectF area = chart()->plotArea();
     QList<QRectF> taken;
     for (qsizetype i = labels_.size(); i-- > 0;) {
         QGraphicsSimpleTextItem* label = labels_[i].first;
         const QPointF at = chart()->mapToPosition(labels_[i].second, reference_);
-        const QRectF place = label->boundingRect().translated(at + QPointF(4, -16));
-        const bool shown =
-            area.contains(at) && std::none_of(taken.begin(), taken.end(),
-                                              [&](const QRectF& r) { return r.intersects(place); });
-        label->setVisible(shown);
-        if (shown) {
-            label->setPos(place.topLeft());
-            taken << place;
+        const QSizeF size = label->boundingRect().size();
+        std::optional<QRectF> place;
+        for (const QPointF corner :
+             {QPointF(4, -size.height() - 2), QPointF(-size.width() - 4, -size.height() - 2),
+              QPointF(4, 2), QPointF(-size.width() - 4, 2)}) {
+            const QRectF candidate(at + corner, size);
+            if (area.contains(at) && area.contains(candidate) &&
+                std::none_of(taken.begin(), taken.end(),
+                             [&](const QRectF& r) { return r.intersects(candidate); })) {
+                place = candidate;
+                break;
+            }
+        }
+        label->setVisible(place.has_value());
+        if (place) {
+            label->setPos(place->topLeft());
+            taken << *place;
         }
     }
 }

@@ -13,6 +13,8 @@
 #include <optional>
 
 class QAction;
+class QAreaSeries;
+class QScatterSeries;
 class QCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QLabel;
@@ -60,12 +62,18 @@ class TGraphView : public QChartView {
     // Draws everything for the part of the plane now on view.
     void Redraw();
     void RedrawLater();
-    void AddSeries(QAbstractSeries* series, bool inLegend);
-    void AddBand(const TGraphBand& band, double low, double high);
-    void AddLine(const TGraphLine& line, double low, double high);
-    void AddPath(const TGraphPath& path);
-    void AddMarks(const TGraphMarks& marks);
-    void AddCurve(double low, double high);
+    void Attach(QAbstractSeries* series);
+    // The series `index` of a pool, made and put on the chart when missing.
+    template <class Series> Series* Pooled(QList<Series*>& pool, qsizetype index);
+    // Empties the series of a pool from `used` on.
+    template <class Series> void Retire(QList<Series*>& pool, qsizetype used);
+    void Name(QAbstractSeries* series, const QString& name, bool inLegend);
+    // Each takes the next series of its pool; `used` counts those taken.
+    void DrawBand(const TGraphBand& band, double low, double high, qsizetype& used);
+    void DrawLine(const TGraphLine& line, double low, double high, qsizetype& used);
+    void DrawPath(const TGraphPath& path, qsizetype index);
+    void DrawMarks(const TGraphMarks& marks, qsizetype index);
+    void DrawCurve(double low, double high);
     void PlaceLabels();
     void UpdateNote();
     void SaveAs(const QString& kind);
@@ -83,7 +91,14 @@ class TGraphView : public QChartView {
     bool curveDrawn_ = false;
     // The labels of marked points, each with the point it belongs to.
     QList<std::pair<QGraphicsSimpleTextItem*, QPointF>> labels_;
-    QLineSeries* reference_ = nullptr;
+    // Series kept from one drawing to the next, so that a redraw mostly moves
+    // points: the axis y = 0, and pools of bands, pieces of the curve, lines
+    // and broken lines, and marks.
+    QLineSeries* reference_;
+    QList<QAreaSeries*> bands_;
+    QList<QLineSeries*> curve_;
+    QList<QLineSeries*> lines_;
+    QList<QScatterSeries*> marks_;
     QTimer redraw_;
     bool setting_ = false;
 };

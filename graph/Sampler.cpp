@@ -9,8 +9,8 @@
 namespace {
 
 // Steps of the first, even sampling; each may be halved this many times more.
-constexpr int BaseSteps = 128;
-constexpr int MaxDepth = 6;
+constexpr int BaseSteps = 64;
+constexpr int MaxDepth = 7;
 // A bend smaller than this share of the window's height is drawn as a line.
 constexpr double BendShare = 1.0 / 800;
 
@@ -98,7 +98,7 @@ void TFunctionSampler::Refine(const TSample& left, const TSample& right, int dep
             Refine(middle, right, depth + 1, window, tolerance, out);
             return;
         }
-        out.push_back(middle);
+        // A straight piece, or one with nothing to draw: its ends tell all.
     }
     out.push_back(right);
 }

@@ -19,6 +19,7 @@
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineSeries>
 #include <QPushButton>
@@ -39,6 +40,14 @@ TGraphPanel* PanelOf(const TForm* window) {
 
 TGraphView* ViewOf(const TForm* window) {
     return PanelOf(window)->View();
+}
+
+// Lets the graph of `window` catch up with what the window shows.
+void Settle(const QWidget* window) {
+    const TGraphPanel* panel = PanelOf(qobject_cast<const TForm*>(window));
+    const QDeadlineTimer deadline(5000);
+    while (panel->isVisible() && !panel->UpToDate() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
 }
 
 // The points of every series named `name`; of an area, its upper edge.
@@ -97,10 +106,12 @@ bool SolveOn(int page, const QStringList& fields, const std::function<void(TForm
     bool ran = false;
     ModalDriver driver([&](QWidget* window) {
         if (window == MetodKas) {
+            Settle(MetodKas);
             if (first)
                 first();
             ModalDriver steps([&](QWidget* stepsWindow) {
                 ran = stepsWindow == MetodKas2;
+                Settle(MetodKas2);
                 if (ran)
                     inside(MetodKas2);
                 CloseWindow(stepsWindow);
@@ -108,6 +119,7 @@ bool SolveOn(int page, const QStringList& fields, const std::function<void(TForm
             QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
         } else if (auto* form = qobject_cast<TForm*>(window)) {
             ran = true;
+            Settle(form);
             inside(form);
         }
         CloseWindow(window);
@@ -116,8 +128,15 @@ bool SolveOn(int page, const QStringList& fields, const std::function<void(TForm
     return ran && !driver.TimedOut();
 }
 
+// Presses "Далее >>>" once.
 void Press(QAbstractButton* next) {
     QTest::mouseClick(next, Qt::LeftButton);
+    Settle(next->window());
+}
+
+void PressToTheEnd(QAbstractButton* next) {
+    PressUntilDisabled(next);
+    Settle(next->window());
 }
 
 const QStringList ChordDefaults{"1,5", "2", "0,001", "x^3-2*x^2+3*x-5"};
@@ -195,6 +214,7 @@ class TestGraph : public QObject {
             TGraphView* view = ViewOf(Form2);
             const int evaluations = view->Evaluations();
             ShowGraphs(true);
+            Settle(Form2);
             Wheel(view, 2);
             QCoreApplication::processEvents();
             QVERIFY(view->Evaluations() > evaluations);
@@ -221,7 +241,7 @@ class TestGraph : public QObject {
             QVERIFY(view->ShownLabels().contains("x(2)"));
             QVERIFY(view->Note().isEmpty());
 
-            PressUntilDisabled(Form2->Button1);
+            PressToTheEnd(Form2->Button1);
             QCOMPARE(Form2->Label26->text(), QString("x = 1,8437"));
             QCOMPARE(*view->LabelledPoint("x = 1,8437"), QPointF(1.8437, 0));
             QVERIFY(view->ShownLabels().contains("x = 1,8437"));
@@ -279,7 +299,7 @@ class TestGraph : public QObject {
             QCOMPARE(*view->LabelledPoint("x(2)"), QPointF(0.75, 0));
             QCOMPARE(BandOf(view, "оставленная половина"), std::make_pair(0.75, 1.0));
             QCOMPARE(Series(view, "[a; b]").value(0), QList<QPointF>({{0.5, 0}, {1, 0}}));
-            PressUntilDisabled(MetodDel->Button1);
+            PressToTheEnd(MetodDel->Button1);
             const double root = ConvertNumber(MetodDel->Label26->text().mid(4).toStdString());
             QCOMPARE(*view->LabelledPoint(MetodDel->Label26->text()), QPointF(root, 0));
         }));
@@ -359,6 +379,7 @@ class TestGraph : public QObject {
             Press(Form2->Button1);
             QCOMPARE(view->Evaluations(), evaluations);
             PanelOf(Form2)->Button()->click();
+            Settle(Form2);
             QVERIFY(PanelOf(Form2)->isVisible());
             QVERIFY(view->Evaluations() != evaluations);
             QVERIFY(view->LabelledPoint("x(3)"));
