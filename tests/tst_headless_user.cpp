@@ -408,7 +408,8 @@ void HeadlessUser::Click(QWidget* window, QPushButton* button) {
         const qsizetype before = FaultBoxes();
         QTest::mouseClick(button, Qt::LeftButton);
         // A step that ran to its end: the window shows the values of this step.
-        if (window->isVisible())
+        // The buttons of additions (Qt's own class) perform no step.
+        if (window->isVisible() && qobject_cast<TButton*>(button))
             fresh_[window] = FaultBoxes() == before;
     });
 }
