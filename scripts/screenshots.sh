@@ -1,8 +1,13 @@
 #!/bin/sh
 # Makes the README's screenshots under a virtual X server with a window manager:
-#   docs/main-window.png    the main window as it starts;
-#   docs/method-window.png  the chord window after the chord page's default
-#                           equation has been solved to its end.
+#   docs/main-window.png          the main window as it starts;
+#   docs/method-window.png        the chord window after the chord page's default
+#                                 equation has been solved to its end;
+#   docs/tangent-start-window.png the tangent method's choice of x(0);
+#   docs/tangent-window.png       its steps window at step 2;
+#   docs/bisection-window.png     the bisection window at step 3;
+#   docs/iteration-window.png     the iteration window at step 3;
+# each method window with its graph, on the page's default equation.
 # Usage: sh scripts/screenshots.sh [program]
 # The program defaults to build/default/approx-methods, built when missing.
 # Installs xvfb, xdotool, imagemagick and openbox when they are missing.
@@ -11,10 +16,12 @@ cd "$(dirname "$0")/.."
 
 TOOLS="xvfb xdotool imagemagick openbox"
 PROGRAM=${1:-build/default/approx-methods}
-# Client-area centres of the buttons pressed: "%РЕШИТЬ%" on the main window
-# and "Далее >>>" on the chord window.
+# Client-area centres of what is pressed: "%РЕШИТЬ%" and the page tabs of
+# the main window, and "Далее >>>" of each method window.
 SOLVE_X=412 SOLVE_Y=208
-NEXT_X=264 NEXT_Y=360
+TAB_Y=10 CHORD_TAB_X=38 TANGENT_TAB_X=130 BISECTION_TAB_X=268 ITERATION_TAB_X=390
+CHORD_NEXT="264 360" TANGENT_START_NEXT="208 184" TANGENT_NEXT="252 288"
+BISECTION_NEXT="256 224" ITERATION_NEXT="240 232"
 
 install_tools() {
     missing=""
@@ -92,22 +99,62 @@ shoot() {
     echo "Wrote $2"
 }
 
+# Starts the program afresh, with the settings of a new user, and waits for
+# its main window in $MAIN.
+start_program() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
+    "$PROGRAM" &
+    APP_PID=$!
+    MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
+    xdotool windowactivate --sync "$MAIN"
+}
+
+# Solves on the page whose tab is at $1 and prints the window that opens.
+solve_on_page() {
+    click "$MAIN" "$1" "$TAB_Y"
+    click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
+    wait_for_new_window "$MAIN"
+}
+
+# Presses the button at "$2" of window $1 $3 times.
+press() {
+    for _ in $(seq "$3"); do
+        # shellcheck disable=SC2086
+        click "$1" $2
+    done
+}
+
 install_tools
 build_program
 trap stop_all EXIT INT TERM
 start_desktop
-
-"$PROGRAM" &
-APP_PID=$!
-MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
-xdotool windowactivate --sync "$MAIN"
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 mkdir -p docs
-shoot "$MAIN" docs/main-window.png
 
-click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
-METHOD=$(wait_for_new_window "$MAIN")
+start_program
+shoot "$MAIN" docs/main-window.png
+METHOD=$(solve_on_page "$CHORD_TAB_X")
 # Four steps end the default equation; further presses meet a disabled button.
-for _ in 1 2 3 4 5; do
-    click "$METHOD" "$NEXT_X" "$NEXT_Y"
-done
+press "$METHOD" "$CHORD_NEXT" 5
 shoot "$METHOD" docs/method-window.png
+
+start_program
+START=$(solve_on_page "$TANGENT_TAB_X")
+shoot "$START" docs/tangent-start-window.png
+# shellcheck disable=SC2086
+click "$START" $TANGENT_START_NEXT
+METHOD=$(wait_for_new_window "$START")
+press "$METHOD" "$TANGENT_NEXT" 1
+shoot "$METHOD" docs/tangent-window.png
+
+start_program
+METHOD=$(solve_on_page "$BISECTION_TAB_X")
+press "$METHOD" "$BISECTION_NEXT" 2
+shoot "$METHOD" docs/bisection-window.png
+
+start_program
+METHOD=$(solve_on_page "$ITERATION_TAB_X")
+press "$METHOD" "$ITERATION_NEXT" 2
+shoot "$METHOD" docs/iteration-window.png
+rm -rf "$XDG_CONFIG_HOME"
