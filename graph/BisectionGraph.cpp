@@ -7,12 +7,9 @@
 #include <cmath>
 
 void TBisectionGraph::Start() {
-    Restart();
-    function_ = Form1->Edit15->text();
+    Restart(Form1->Edit15->text());
     a_ = ValA;
     b_ = ValB;
-    eps_ = Eps;
-    steps_.clear();
 }
 
 void TBisectionGraph::StepDone() {
@@ -22,16 +19,16 @@ void TBisectionGraph::StepDone() {
     const std::optional<double> c = ShownNumber(window_->Label15->text());
     if (!a || !b || !c)
         return;
-    TStep step{StepNumber(),
-               *a,
-               *b,
-               *c,
-               {},
-               {},
-               ValA,
-               ValB,
-               !window_->Label25->isHidden(),
-               window_->Label26->text()};
+    TBisectionStep step{StepNumber(),
+                        *a,
+                        *b,
+                        *c,
+                        {},
+                        {},
+                        ValA,
+                        ValB,
+                        !window_->Label25->isHidden(),
+                        window_->Label26->text()};
     // The rows of f, when the width test let the step go on to them.
     if (!window_->Label24->isHidden()) {
         const QString row = QStringLiteral("^f\\(.+\\) = (.+)  [<>] 0$");
@@ -42,14 +39,11 @@ void TBisectionGraph::StepDone() {
 }
 
 TGraphPicture TBisectionGraph::Picture() const {
-    TGraphPicture picture;
-    picture.Function = function_;
-    picture.FunctionName = QStringLiteral("f(x)");
-    const TStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
-    const TStep& step = steps_.isEmpty() ? first : steps_.back();
+    const TBisectionStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
+    const TBisectionStep& step = steps_.isEmpty() ? first : steps_.back();
     const double margin = std::fabs(step.B - step.A) * 0.15;
-    picture.From = std::min(step.A, step.B) - margin;
-    picture.To = std::max(step.A, step.B) + margin;
+    TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
+                                  std::max(step.A, step.B) + margin);
     picture.Paths << TGraphPath{{QPointF(step.A, 0), QPointF(step.B, 0)},
                                 QStringLiteral("[a; b]"),
                                 GraphColors::Ends,
@@ -78,11 +72,9 @@ TGraphPicture TBisectionGraph::Picture() const {
                                     GraphColors::Method,
                                     Qt::DashLine};
     }
-    TGraphMarks earlier = EarlierMarks();
-    for (qsizetype i = 0; i + 1 < steps_.size(); ++i)
-        earlier.Add(QPointF(steps_[i].C, 0), ApproximationName(steps_[i].N));
-    picture.Marks << values << earlier << CurrentMark(QPointF(step.C, 0), step.N);
-    if (step.End)
-        picture.Marks << RootMark(QPointF(step.C, 0), step.Root);
+    picture.Marks << values;
+    AddApproximations(picture,
+                      EarlierSteps([](const TBisectionStep& s) { return QPointF(s.C, 0); }),
+                      QPointF(step.C, 0), step.N, step.End, step.Root);
     return picture;
 }

@@ -8,12 +8,9 @@
 #include <cmath>
 
 void TChordGraph::Start() {
-    Restart();
-    function_ = Form1->Edit3->text();
+    Restart(Form1->Edit3->text());
     a_ = ValA;
     b_ = ValB;
-    eps_ = Eps;
-    steps_.clear();
 }
 
 // Row 1 shows the ends as "f(b)  -  f(a)", row 2 the values as "f(b) — f(a)".
@@ -32,18 +29,12 @@ void TChordGraph::StepDone() {
 }
 
 TGraphPicture TChordGraph::Picture() const {
-    TGraphPicture picture;
-    picture.Function = function_;
-    picture.FunctionName = QStringLiteral("f(x)");
-    if (steps_.isEmpty()) {
-        picture.From = a_;
-        picture.To = b_;
-        return picture;
-    }
-    const TStep& step = steps_.back();
+    if (steps_.isEmpty())
+        return Curve(QStringLiteral("f(x)"), a_, b_);
+    const TChordStep& step = steps_.back();
     const double margin = std::fabs(step.B - step.A) / 4;
-    picture.From = std::min(step.A, step.B) - margin;
-    picture.To = std::max(step.A, step.B) + margin;
+    TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
+                                  std::max(step.A, step.B) + margin);
     if (!step.End)
         picture.Bands << TGraphBand{step.NewA, step.NewB, QStringLiteral("новый отрезок"),
                                     GraphColors::Kept};
@@ -56,11 +47,8 @@ TGraphPicture TChordGraph::Picture() const {
     ends.Color = GraphColors::Ends;
     ends.Add(QPointF(step.A, step.FA), QStringLiteral("a"));
     ends.Add(QPointF(step.B, step.FB), QStringLiteral("b"));
-    TGraphMarks earlier = EarlierMarks();
-    for (qsizetype i = 0; i + 1 < steps_.size(); ++i)
-        earlier.Add(QPointF(steps_[i].X, 0), ApproximationName(steps_[i].N));
-    picture.Marks << ends << earlier << CurrentMark(QPointF(step.X, 0), step.N);
-    if (step.End)
-        picture.Marks << RootMark(QPointF(step.X, 0), step.Root);
+    picture.Marks << ends;
+    AddApproximations(picture, EarlierSteps([](const TChordStep& s) { return QPointF(s.X, 0); }),
+                      QPointF(step.X, 0), step.N, step.End, step.Root);
     return picture;
 }

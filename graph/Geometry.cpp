@@ -1,5 +1,6 @@
 #include "graph/Geometry.h"
 
+#include "main/Unit1.h"
 #include "methods/StepWindow.h"
 #include "texts/NumberTexts.h"
 
@@ -7,6 +8,21 @@
 #include <QRegularExpression>
 
 #include <exception>
+
+void TGeometry::Restart(const QString& function) {
+    step_ = 0;
+    function_ = function;
+    eps_ = Eps;
+}
+
+TGraphPicture TGeometry::Curve(const QString& name, double from, double to) const {
+    TGraphPicture picture;
+    picture.Function = function_;
+    picture.FunctionName = name;
+    picture.From = from;
+    picture.To = to;
+    return picture;
+}
 
 std::optional<double> ShownNumber(const QString& text) {
     if (text.trimmed().isEmpty())
@@ -47,10 +63,14 @@ TGraphMarks CurrentMark(QPointF at, int n) {
     return marks;
 }
 
-TGraphMarks RootMark(QPointF at, const QString& text) {
+void AddApproximations(TGraphPicture& picture, const TGraphMarks& earlier, QPointF newest, int n,
+                       bool end, const QString& root) {
+    picture.Marks << earlier << CurrentMark(newest, n);
+    if (!end)
+        return;
     TGraphMarks marks;
     marks.Color = GraphColors::Root;
     marks.Size = 11;
-    marks.Add(at, text);
-    return marks;
+    marks.Add(newest, root);
+    picture.Marks << marks;
 }

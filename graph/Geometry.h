@@ -5,6 +5,7 @@
 #include "graph/GraphPicture.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -24,11 +25,18 @@ class TGeometry {
     virtual void StepDone() = 0;
     virtual TGraphPicture Picture() const = 0;
 
+  protected:
+    // Begins a solution of the function text `function` with the tolerance
+    // that the solve request has set.
+    void Restart(const QString& function);
     // The number of the step that ran last, as its window counts it.
     int StepNumber() const { return step_; }
+    // A picture with the curve of the function text, named `name`, fitted to
+    // [from; to] and to what is added to it.
+    TGraphPicture Curve(const QString& name, double from, double to) const;
 
-  protected:
-    void Restart() { step_ = 0; }
+    QString function_;
+    double eps_ = 0;
 
   private:
     int step_ = 0;
@@ -57,9 +65,37 @@ const QColor Tolerance(150, 60, 200, 55); // x(n) ± e
 // The band of the tolerance around x.
 TGraphBand ToleranceBand(double x, double eps, int n);
 
-// Earlier approximations as grey numbered points.
+// An empty group for the earlier approximations: grey numbered points.
 TGraphMarks EarlierMarks();
 // The newest approximation, in the method's colour.
 TGraphMarks CurrentMark(QPointF at, int n);
-// The root that the window shows at the end, labelled with its text.
-TGraphMarks RootMark(QPointF at, const QString& text);
+
+// Adds to the picture, over what it marks already, the earlier approximations,
+// the newest one and, when the window shows the end, the root labelled with
+// the window's text.
+void AddApproximations(TGraphPicture& picture, const TGraphMarks& earlier, QPointF newest, int n,
+                       bool end, const QString& root);
+
+// A geometry that keeps the steps of its window's solution.
+template <class Window, class Step> class TStepGeometry : public TGeometry {
+  public:
+    explicit TStepGeometry(const Window* window) : window_(window) {}
+
+  protected:
+    void Restart(const QString& function) {
+        TGeometry::Restart(function);
+        steps_.clear();
+    }
+
+    // The approximations of the steps before the last, grey and numbered,
+    // each where `place` puts that step's.
+    template <class Place> TGraphMarks EarlierSteps(Place place) const {
+        TGraphMarks marks = EarlierMarks();
+        for (qsizetype i = 0; i + 1 < steps_.size(); ++i)
+            marks.Add(place(steps_[i]), ApproximationName(steps_[i].N));
+        return marks;
+    }
+
+    const Window* window_;
+    QList<Step> steps_;
+};

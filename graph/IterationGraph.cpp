@@ -8,11 +8,8 @@
 #include <algorithm>
 
 void TIterationGraph::Start() {
-    Restart();
-    function_ = Form1->Edit18->text();
+    Restart(Form1->Edit18->text());
     x0_ = ValA;
-    eps_ = Eps;
-    steps_.clear();
 }
 
 // The distance row reads "x(n)  —  x(n-1) = d ...".
@@ -27,10 +24,7 @@ void TIterationGraph::StepDone() {
 }
 
 TGraphPicture TIterationGraph::Picture() const {
-    TGraphPicture picture;
-    picture.Function = function_;
-    picture.FunctionName = QStringLiteral("g(x)");
-    picture.From = picture.To = x0_;
+    TGraphPicture picture = Curve(QStringLiteral("g(x)"), x0_, x0_);
     picture.Lines << TGraphLine{1, 0, QStringLiteral("y = x"), GraphColors::Earlier};
     if (steps_.isEmpty())
         return picture;
@@ -38,20 +32,18 @@ TGraphPicture TIterationGraph::Picture() const {
     double high = low;
     TGraphPath stairs{{}, QStringLiteral("лестница"), GraphColors::Method};
     TGraphMarks earlier = EarlierMarks();
-    for (const TStep& step : steps_) {
+    for (const TIterationStep& step : steps_) {
         low = std::min({low, step.X, step.G});
         high = std::max({high, step.X, step.G});
         stairs.Points << QPointF(step.X, step.X) << QPointF(step.X, step.G)
                       << QPointF(step.G, step.G);
         earlier.Add(QPointF(step.X, step.X), ApproximationName(step.N - 1));
     }
-    const TStep& step = steps_.back();
+    const TIterationStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.G, eps_, step.N);
     picture.Paths << stairs;
-    picture.Marks << earlier << CurrentMark(QPointF(step.G, step.G), step.N);
-    if (step.End)
-        picture.Marks << RootMark(QPointF(step.G, step.G), step.Root);
+    AddApproximations(picture, earlier, QPointF(step.G, step.G), step.N, step.End, step.Root);
     return picture;
 }

@@ -3,8 +3,9 @@
 
 #include "graph/Geometry.h"
 
-#include <QList>
 #include <QString>
+
+#include <optional>
 
 class TForm2;
 class TMetodKas;
@@ -12,27 +13,27 @@ class TMetodKas2;
 class TMetodDel;
 class TMetodIter;
 
+// A chord step: the ends and the values shown, the crossing x(n), the new
+// interval; at the end, the root's text.
+struct TChordStep {
+    int N;
+    double A, B, FA, FB, X;
+    bool End;
+    double NewA, NewB;
+    QString Root;
+};
+
 // The chord through (a, f(a)) and (b, f(b)), its crossing x(n) and the new
 // interval, over the curve of f around the step's interval.
-class TChordGraph : public TGeometry {
+class TChordGraph : public TStepGeometry<TForm2, TChordStep> {
   public:
-    explicit TChordGraph(const TForm2* window) : window_(window) {}
+    using TStepGeometry::TStepGeometry;
     void Start() override;
     void StepDone() override;
     TGraphPicture Picture() const override;
 
   private:
-    struct TStep {
-        int N;
-        double A, B, FA, FB, X;
-        bool End;
-        double NewA, NewB;
-        QString Root;
-    };
-    const TForm2* window_;
-    QString function_;
-    double a_ = 0, b_ = 0, eps_ = 0;
-    QList<TStep> steps_;
+    double a_ = 0, b_ = 0;
 };
 
 // The curve on [a; b] with the sign of f·f'' at either end and the x(0) chosen.
@@ -52,72 +53,69 @@ class TTangentStartGraph : public TGeometry {
     TEnd ReadEnd(double x, const QLabel* label) const;
 
     const TMetodKas* window_;
-    QString function_;
     TEnd a_, b_;
     std::optional<double> start_;
 };
 
+// A tangent step: x(n-1) with f and f' there, and x(n).
+struct TTangentStep {
+    int N;
+    double X, F, DF, XN;
+    bool End;
+    QString Root;
+};
+
 // The tangent at x(n-1) and its crossing x(n), over the way from x(0).
-class TTangentGraph : public TGeometry {
+class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
   public:
-    explicit TTangentGraph(const TMetodKas2* window) : window_(window) {}
+    using TStepGeometry::TStepGeometry;
     void Start() override;
     void StepDone() override;
     TGraphPicture Picture() const override;
 
   private:
-    struct TStep {
-        int N;
-        double X, F, DF, XN;
-        bool End;
-        QString Root;
-    };
-    const TMetodKas2* window_;
-    QString function_;
-    double start_ = 0, eps_ = 0;
-    QList<TStep> steps_;
+    double start_ = 0;
+};
+
+// A bisection step: the ends, the midpoint, f at a and at the midpoint when
+// the step got as far, and the new interval.
+struct TBisectionStep {
+    int N;
+    double A, B, C;
+    std::optional<double> FA, FC;
+    double NewA, NewB;
+    bool End;
+    QString Root;
 };
 
 // The interval [a; b], its midpoint with f there, and the half kept.
-class TBisectionGraph : public TGeometry {
+class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionStep> {
   public:
-    explicit TBisectionGraph(const TMetodDel* window) : window_(window) {}
+    using TStepGeometry::TStepGeometry;
     void Start() override;
     void StepDone() override;
     TGraphPicture Picture() const override;
 
   private:
-    struct TStep {
-        int N;
-        double A, B, C;
-        std::optional<double> FA, FC; // when the step got as far as f
-        double NewA, NewB;
-        bool End;
-        QString Root;
-    };
-    const TMetodDel* window_;
-    QString function_;
-    double a_ = 0, b_ = 0, eps_ = 0;
-    QList<TStep> steps_;
+    double a_ = 0, b_ = 0;
+};
+
+// An iteration step: x(n-1) and x(n) = g(x(n-1)).
+struct TIterationStep {
+    int N;
+    double X, G;
+    bool End;
+    QString Root;
 };
 
 // The curve y = g(x), the line y = x and the staircase of all steps so far.
-class TIterationGraph : public TGeometry {
+class TIterationGraph : public TStepGeometry<TMetodIter, TIterationStep> {
   public:
-    explicit TIterationGraph(const TMetodIter* window) : window_(window) {}
+    using TStepGeometry::TStepGeometry;
     void Start() override;
     void StepDone() override;
     TGraphPicture Picture() const override;
 
   private:
-    struct TStep {
-        int N;
-        double X, G;
-        bool End;
-        QString Root;
-    };
-    const TMetodIter* window_;
-    QString function_;
-    double x0_ = 0, eps_ = 0;
-    QList<TStep> steps_;
+    double x0_ = 0;
 };

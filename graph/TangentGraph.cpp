@@ -10,8 +10,7 @@
 #include <cmath>
 
 void TTangentStartGraph::Start() {
-    Restart();
-    function_ = Form1->Edit7->text();
+    Restart(Form1->Edit7->text());
     a_ = {ValA, std::nullopt, QString()};
     b_ = {ValB, std::nullopt, QString()};
     start_.reset();
@@ -31,11 +30,7 @@ void TTangentStartGraph::StepDone() {
 }
 
 TGraphPicture TTangentStartGraph::Picture() const {
-    TGraphPicture picture;
-    picture.Function = function_;
-    picture.FunctionName = QStringLiteral("f(x)");
-    picture.From = a_.X;
-    picture.To = b_.X;
+    TGraphPicture picture = Curve(QStringLiteral("f(x)"), a_.X, b_.X);
     picture.Bands << TGraphBand{a_.X, b_.X, QStringLiteral("[a; b]"), GraphColors::Kept};
     TGraphMarks ends;
     ends.Color = GraphColors::Ends;
@@ -50,10 +45,7 @@ TGraphPicture TTangentStartGraph::Picture() const {
 }
 
 void TTangentGraph::Start() {
-    Restart();
-    function_ = Form1->Edit7->text();
-    eps_ = Eps;
-    steps_.clear();
+    Restart(Form1->Edit7->text());
     start_ = XCur;
 }
 
@@ -69,23 +61,20 @@ void TTangentGraph::StepDone() {
 }
 
 TGraphPicture TTangentGraph::Picture() const {
-    TGraphPicture picture;
-    picture.Function = function_;
-    picture.FunctionName = QStringLiteral("f(x)");
-    picture.From = picture.To = start_;
+    TGraphPicture picture = Curve(QStringLiteral("f(x)"), start_, start_);
     if (steps_.isEmpty())
         return picture;
     double low = steps_.front().X;
     double high = low;
     TGraphPath way{{}, QString(), GraphColors::Earlier, Qt::DashLine, 1};
     TGraphMarks earlier = EarlierMarks();
-    for (const TStep& step : steps_) {
+    for (const TTangentStep& step : steps_) {
         low = std::min({low, step.X, step.XN});
         high = std::max({high, step.X, step.XN});
         way.Points << QPointF(step.X, 0) << QPointF(step.X, step.F) << QPointF(step.XN, 0);
         earlier.Add(QPointF(step.X, 0), ApproximationName(step.N - 1));
     }
-    const TStep& step = steps_.back();
+    const TTangentStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.XN, eps_, step.N);
@@ -95,8 +84,7 @@ TGraphPicture TTangentGraph::Picture() const {
     TGraphMarks touch;
     touch.Color = GraphColors::Method;
     touch.Add(QPointF(step.X, step.F));
-    picture.Marks << earlier << touch << CurrentMark(QPointF(step.XN, 0), step.N);
-    if (step.End)
-        picture.Marks << RootMark(QPointF(step.XN, 0), step.Root);
+    picture.Marks << touch;
+    AddApproximations(picture, earlier, QPointF(step.XN, 0), step.N, step.End, step.Root);
     return picture;
 }

@@ -80,20 +80,6 @@ double Shown(const QLabel* label) {
     return ConvertNumber(label->text().toStdString());
 }
 
-QList<TEdit*> PageFields(int page) {
-    switch (page) {
-    case 1:
-        return {Form1->Edit11, Form1->Edit12, Form1->Edit13,
-                Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
-    case 2:
-        return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
-    case 3:
-        return {Form1->Edit16, Form1->Edit17, Form1->Edit18};
-    default:
-        return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
-    }
-}
-
 // Solves on `page` with its fields set to `fields` and runs `inside` in the
 // method's window once its first step has run; on the tangent page `first`
 // runs in the first window before it leads on to the steps window.
