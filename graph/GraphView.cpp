@@ -35,6 +35,7 @@ constexpr double MarginY = 0.08;
 // Pixels between ticks, at least.
 constexpr double TickSpacingX = 70;
 constexpr double TickSpacingY = 32;
+constexpr int MaxTicks = 50;
 // Pixels below which a thin band is left out.
 constexpr double ThinBand = 4;
 constexpr int MaxPieces = 200;
@@ -68,8 +69,10 @@ void SetTicks(QCategoryAxis* axis, double pixels, double spacing) {
             break;
         }
     axis->setStartValue(low);
-    for (double k = std::ceil(low / step); k * step <= high; ++k)
-        axis->append(QString::fromStdString(GeneralNumberText(k * step)), k * step);
+    const double first = std::ceil(low / step);
+    for (int i = 0; i <= MaxTicks && (first + i) * step <= high; ++i)
+        axis->append(QString::fromStdString(GeneralNumberText((first + i) * step)),
+                     (first + i) * step);
 }
 
 QCategoryAxis* MakeAxis(const QFont& font) {
@@ -230,11 +233,14 @@ void TGraphView::RedrawLater() {
 
 void TGraphView::Redraw() {
     redraw_.stop();
-    // A zoom may carry the view beyond the plane that is ever drawn.
-    const double left = std::max(xAxis_->min(), -Reach);
-    const double right = std::min(xAxis_->max(), Reach);
-    const double bottom = std::max(yAxis_->min(), -Reach);
-    const double top = std::min(yAxis_->max(), Reach);
+    // A zoom may carry the view beyond the plane that is ever drawn, or
+    // narrow it below what a double tells apart.
+    double left = std::max(xAxis_->min(), -Reach);
+    double right = std::min(xAxis_->max(), Reach);
+    double bottom = std::max(yAxis_->min(), -Reach);
+    double top = std::min(yAxis_->max(), Reach);
+    Widen(left, right);
+    Widen(bottom, top);
     if (left != xAxis_->min() || right != xAxis_->max() || bottom != yAxis_->min() ||
         top != yAxis_->max())
         SetRange({left, right, bottom, top});
