@@ -13,6 +13,7 @@
 #include "methods/Unit6.h"
 #include "methods/Unit7.h"
 #include "methods/Unit8.h"
+#include "platform/Dialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "texts/NumberTexts.h"
@@ -309,6 +310,45 @@ class TestGraph : public QObject {
                 QCOMPARE(p.y(), p.x());
             QCOMPARE(Series(view, "g(x)").size(), 1);
         }));
+    }
+
+    // The tolerance stands around the newest approximation as a band, when it
+    // is wide enough to see.
+    void toleranceBand_data() {
+        QTest::addColumn<QString>("eps");
+        QTest::addColumn<bool>("band");
+        QTest::newRow("wide") << "0,1" << true;
+        QTest::newRow("too thin to see") << "0,001" << false;
+    }
+    void toleranceBand() {
+        QFETCH(QString, eps);
+        QFETCH(bool, band);
+        QVERIFY(SolveOn(2, {"0", "1", eps, "x*x-0,6"}, [&](TForm*) {
+            const TGraphView* view = ViewOf(MetodDel);
+            if (band)
+                QCOMPARE(BandOf(view, "x(1) ± €"), std::make_pair(0.4, 0.6));
+            else
+                QVERIFY(Series(view, "x(1) ± €").isEmpty());
+        }));
+    }
+
+    // A step that ends in a fault leaves the graph of the step before, with a
+    // note of the fault.
+    void faultInALaterStep() {
+        QVERIFY(SolveOn(0, {"1,5", "2", "0,001", "x^3-2*x^2+3*x-5+0/(x-1,8406)"}, [](TForm*) {
+            Press(Form2->Button1);
+            const TGraphView* view = ViewOf(Form2);
+            QVERIFY2(
+                view->Note().startsWith("Вычисление прервано: Invalid floating point operation"),
+                qPrintable(view->Note()));
+            QCOMPARE(*view->LabelledPoint("x(1)"), QPointF(1.8095, 0));
+            QVERIFY(!view->LabelledPoint("x(2)"));
+            Press(Form2->Button1);
+            QVERIFY(view->Note().startsWith("Вычисление прервано"));
+        }));
+        QCOMPARE(DialogRecorder::Instance().Texts(),
+                 QStringList(2, QString::fromStdString(
+                                    DefaultErrorBoxText("Invalid floating point operation"))));
     }
 
     // Where f cannot be computed inside the range the curve has a gap, and
