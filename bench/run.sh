@@ -12,7 +12,7 @@ build=${BENCH_BUILD_DIR:-build/bench}
 repetitions=${BENCH_REPETITIONS:-10}
 
 cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls
+cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph
 
 for program in bench_evaluator bench_table bench_startup; do
     echo
@@ -20,5 +20,8 @@ for program in bench_evaluator bench_table bench_startup; do
     "$build/bench/$program" --benchmark_repetitions="$repetitions" \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 done
+echo
+echo "== bench_graph"
+"$build/bench/bench_graph"
 echo
 sh bench/instructions.sh "$build"

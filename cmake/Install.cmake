@@ -45,9 +45,9 @@ foreach(size IN LISTS APPROX_ICON_SIZES)
         RENAME ${APPROX_APP_NAME}.png)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APPROX_APP_NAME}
-    RENAME copyright)
+# The sources' licence, and that of the program as built, which links Qt Charts.
+install(FILES ${APPROX_PACKAGING_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${APPROX_APP_NAME})
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -70,8 +70,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps names the Qt libraries (libqt6gui6 brings the X11 platform
-# plugin); the font that stands in for the windows' font is loaded at run time,
-# so it is named here.
+# plugin; libqt6charts6 and libqt6svg6 draw and save the graphs); the font that
+# stands in for the windows' font is loaded at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 include(CPack)

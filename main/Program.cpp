@@ -2,6 +2,7 @@
 
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
+#include "graph/Graphs.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "methods/Unit5.h"
@@ -28,4 +29,5 @@ void CreateProgram() {
     AttachSolutionRecords();
     AttachTextChecks();
     AttachHelp();
+    AttachGraphs();
 }

@@ -4,7 +4,10 @@
 set -eu
 
 # Build and run; the fuzzers (clang); checks of the desktop files and the package.
+# Qt Charts draws the graphs and Qt SVG saves them; Debian 12's qt6-charts-dev
+# needs the OpenGL module's CMake files, which libqt6opengl6-dev brings.
 PACKAGES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
 clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
 if [ "${WITH_BENCH:-0}" = 1 ]; then
     PACKAGES="$PACKAGES libbenchmark-dev libmuparser-dev valgrind"

@@ -1,11 +1,16 @@
 #!/bin/sh
-# Makes the README's screenshots under a virtual X server with a window manager:
-#   docs/main-window.png       the main window as it starts;
-#   docs/method-window.png     the chord window after the chord page's default
-#                              equation has been solved to its end;
-#   docs/solution-pdf.png      the first page of that solution saved as PDF;
-#   docs/long-number-after.png the chord window's second step with the
-#                              tolerance 0,00000001, whose numbers are long.
+# Makes the README's screenshots under a virtual X server with a window manager,
+# each method window with its graph, on the page's default equation:
+#   docs/main-window.png          the main window as it starts;
+#   docs/method-window.png        the chord window after the chord page's default
+#                                 equation has been solved to its end;
+#   docs/solution-pdf.png         the first page of that solution saved as PDF;
+#   docs/long-number-after.png    the chord window's second step with the
+#                                 tolerance 0,00000001, whose numbers are long;
+#   docs/tangent-start-window.png the tangent method's choice of x(0);
+#   docs/tangent-window.png       its steps window at step 2;
+#   docs/bisection-window.png     the bisection window at step 3;
+#   docs/iteration-window.png     the iteration window at step 3.
 # Usage: sh scripts/screenshots.sh [program [long-number.png]]
 # The program defaults to build/default/approx-methods, built when missing.
 # With a second argument only the long-number step is shot, into that file
@@ -19,10 +24,11 @@ TOOLS="xvfb xdotool imagemagick openbox poppler-utils"
 PROGRAM=${1:-build/default/approx-methods}
 LONG_SHOT=${2:-}
 LONG_TOLERANCE="0,00000001"
-# Client-area centres of the buttons pressed: "%РЕШИТЬ%" on the main window
-# and "Далее >>>" on the chord window.
+# Client-area centres of what is clicked on the main window: "%РЕШИТЬ%" and
+# the page tabs. In the method windows "Далее >>>" has the focus, and Enter
+# presses it.
 SOLVE_X=412 SOLVE_Y=208
-NEXT_X=264 NEXT_Y=360
+TAB_Y=10 CHORD_TAB_X=38 TANGENT_TAB_X=130 BISECTION_TAB_X=268 ITERATION_TAB_X=390
 
 install_tools() {
     missing=""
@@ -72,7 +78,7 @@ stop_all() {
     for pid in ${APP_PID:-} ${WM_PID:-} ${XVFB_PID:-}; do
         kill "$pid" 2>/dev/null || true
     done
-    rm -rf "$SCRATCH"
+    [ -n "${SCRATCH:-}" ] && rm -rf "$SCRATCH"
 }
 
 # Waits for the active window to differ from $1 and prints it.
@@ -101,6 +107,31 @@ shoot() {
     echo "Wrote $2"
 }
 
+# Starts the program afresh, with the settings of a new user, and waits for
+# its main window in $MAIN.
+start_program() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
+    XDG_CONFIG_HOME=$(mktemp -d -p "$SCRATCH") "$PROGRAM" &
+    APP_PID=$!
+    MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
+    xdotool windowactivate --sync "$MAIN"
+}
+
+# Solves on the page whose tab is at $1 and prints the window that opens.
+solve_on_page() {
+    click "$MAIN" "$1" "$TAB_Y"
+    click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
+    wait_for_new_window "$MAIN"
+}
+
+# Presses Enter, and so the focused "Далее >>>", $1 times.
+press_next() {
+    for _ in $(seq "$1"); do
+        xdotool key Return
+        sleep 0.5
+    done
+}
+
 # Saves the solution in the active method window as PDF through its file
 # dialog and pictures the first page.
 save_pdf_page() {
@@ -117,50 +148,55 @@ save_pdf_page() {
     echo "Wrote docs/solution-pdf.png"
 }
 
-install_tools
-build_program
-# The program's settings (the last folder saved to) stay out of the user's.
-SCRATCH=$(mktemp -d)
-export XDG_CONFIG_HOME="$SCRATCH/config"
-trap stop_all EXIT INT TERM
-start_desktop
-
-start_program() {
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" && wait "$APP_PID" 2>/dev/null || true
-    "$PROGRAM" &
-    APP_PID=$!
-    MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
-    xdotool windowactivate --sync "$MAIN"
-}
-
-start_program
-mkdir -p docs
-
-# The main window opens with the focus on the tabs; the tolerance field is the
+# The chord window's second step with a tolerance of many places: the main
+# window opens with the focus on the tabs, and the tolerance field is the
 # third field after them.
 long_number_step() {
+    start_program
     xdotool key --window "$MAIN" Tab Tab Tab ctrl+a
     xdotool type --window "$MAIN" "$LONG_TOLERANCE"
     click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
     METHOD=$(wait_for_new_window "$MAIN")
-    click "$METHOD" "$NEXT_X" "$NEXT_Y"
+    press_next 1
     shoot "$METHOD" "$1"
 }
+
+install_tools
+build_program
+SCRATCH=$(mktemp -d)
+trap stop_all EXIT INT TERM
+start_desktop
+mkdir -p docs
 
 if [ -n "$LONG_SHOT" ]; then
     long_number_step "$LONG_SHOT"
     exit 0
 fi
 
+start_program
 shoot "$MAIN" docs/main-window.png
-
-click "$MAIN" "$SOLVE_X" "$SOLVE_Y"
-METHOD=$(wait_for_new_window "$MAIN")
-# Four steps end the default equation; further presses meet a disabled button.
-for _ in 1 2 3 4 5; do
-    click "$METHOD" "$NEXT_X" "$NEXT_Y"
-done
+METHOD=$(solve_on_page "$CHORD_TAB_X")
+# Step 1 is shown when the window opens; step 4 ends the default equation.
+press_next 3
 shoot "$METHOD" docs/method-window.png
 save_pdf_page "$METHOD"
-start_program
+
 long_number_step docs/long-number-after.png
+
+start_program
+START=$(solve_on_page "$TANGENT_TAB_X")
+shoot "$START" docs/tangent-start-window.png
+press_next 1
+METHOD=$(wait_for_new_window "$START")
+press_next 1
+shoot "$METHOD" docs/tangent-window.png
+
+start_program
+METHOD=$(solve_on_page "$BISECTION_TAB_X")
+press_next 2
+shoot "$METHOD" docs/bisection-window.png
+
+start_program
+METHOD=$(solve_on_page "$ITERATION_TAB_X")
+press_next 2
+shoot "$METHOD" docs/iteration-window.png

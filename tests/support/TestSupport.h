@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +32,10 @@ class DialogRecorder {
 // Creates the eight windows once (as the program's start does), shows the main
 // window and records dialogs from then on.
 void EnsureProgram();
+
+// The fields of a page of the main window (0 chord, 1 tangent, 2 bisection,
+// 3 iteration) in tab order: a, b, e, then the function texts.
+QList<TEdit*> PageFields(int page);
 
 // Puts a text into a field as the program would (no key filter).
 void SetField(TEdit* field, const QString& text);

@@ -123,20 +123,6 @@ class Recorder {
 
 } // namespace
 
-QList<TEdit*> PageFields(int page) {
-    switch (page) {
-    case 1:
-        return {Form1->Edit11, Form1->Edit12, Form1->Edit13,
-                Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
-    case 2:
-        return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
-    case 3:
-        return {Form1->Edit16, Form1->Edit17, Form1->Edit18};
-    default:
-        return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
-    }
-}
-
 std::vector<SolveCase> StandardSolves() {
     const QString chord = "x^3-2*x^2+3*x-5";
     const QString bisection = "x*x-0,6";

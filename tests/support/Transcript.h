@@ -18,10 +18,6 @@ struct SolveCase {
     int Presses = 0;    // presses of "Далее >>>" in the step window, while it is enabled
 };
 
-// The fields of a page of the main window: a and b (or x(0)), e, then the
-// function texts.
-QList<TEdit*> PageFields(int page);
-
 // For every page: the defaults, a text the evaluator refuses, a fault in the
 // first step and a fault in a later step.
 std::vector<SolveCase> StandardSolves();

@@ -1,0 +1,76 @@
+#include "graph/Geometry.h"
+
+#include "main/Unit1.h"
+#include "methods/StepWindow.h"
+#include "texts/NumberTexts.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <exception>
+
+void TGeometry::Restart(const QString& function) {
+    step_ = 0;
+    function_ = function;
+    eps_ = Eps;
+}
+
+TGraphPicture TGeometry::Curve(const QString& name, double from, double to) const {
+    TGraphPicture picture;
+    picture.Function = function_;
+    picture.FunctionName = name;
+    picture.From = from;
+    picture.To = to;
+    return picture;
+}
+
+std::optional<double> ShownNumber(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return ConvertNumber(text.toStdString());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString Captured(const QLabel* label, const QString& pattern, int group) {
+    const QRegularExpression expression(pattern);
+    return expression.match(label->text()).captured(group);
+}
+
+QString ApproximationName(int n) {
+    return "x" + StepText(n);
+}
+
+TGraphBand ToleranceBand(double x, double eps, int n) {
+    return {x - eps, x + eps, ApproximationName(n) + " ± " + ToleranceSign, GraphColors::Tolerance,
+            true};
+}
+
+TGraphMarks EarlierMarks() {
+    TGraphMarks marks;
+    marks.Color = GraphColors::Earlier;
+    marks.Size = 7;
+    return marks;
+}
+
+TGraphMarks CurrentMark(QPointF at, int n) {
+    TGraphMarks marks;
+    marks.Color = GraphColors::Method;
+    marks.Size = 10;
+    marks.Add(at, ApproximationName(n));
+    return marks;
+}
+
+void AddApproximations(TGraphPicture& picture, const TGraphMarks& earlier, QPointF newest, int n,
+                       bool end, const QString& root) {
+    picture.Marks << earlier << CurrentMark(newest, n);
+    if (!end)
+        return;
+    TGraphMarks marks;
+    marks.Color = GraphColors::Root;
+    marks.Size = 11;
+    marks.Add(newest, root);
+    picture.Marks << marks;
+}

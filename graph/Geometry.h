@@ -1,0 +1,101 @@
+#pragma once
+// What a method's graph draws, taken from what its window shows: each geometry
+// reads the labels and the shared values after a step and never writes them.
+
+#include "graph/GraphPicture.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+
+class TGeometry {
+  public:
+    virtual ~TGeometry() = default;
+
+    // A new solution begins: the function text and the shared values as the
+    // solve request has left them.
+    virtual void Start() = 0;
+    // A step is about to run.
+    void StepStarted() { ++step_; }
+    // The step has run through: what the window shows now.
+    virtual void StepDone() = 0;
+    virtual TGraphPicture Picture() const = 0;
+
+  protected:
+    // Begins a solution of the function text `function` with the tolerance
+    // that the solve request has set.
+    void Restart(const QString& function);
+    // The number of the step that ran last, as its window counts it.
+    int StepNumber() const { return step_; }
+    // A picture with the curve of the function text, named `name`, fitted to
+    // [from; to] and to what is added to it.
+    TGraphPicture Curve(const QString& name, double from, double to) const;
+
+    QString function_;
+    double eps_ = 0;
+
+  private:
+    int step_ = 0;
+};
+
+// The number a text shows, read as the program reads numbers; empty when it
+// shows none.
+std::optional<double> ShownNumber(const QString& text);
+
+// The part of a label's text that `pattern` captures as its group `group`.
+QString Captured(const QLabel* label, const QString& pattern, int group);
+
+// The name of an approximation: "x(n)".
+QString ApproximationName(int n);
+
+// The drawing's colours.
+namespace GraphColors {
+const QColor Method(230, 120, 0);         // the chord, the tangent, the staircase
+const QColor Earlier(120, 120, 120);      // earlier approximations, helper lines
+const QColor Root(220, 0, 0);             // the root at the end
+const QColor Ends(0, 128, 128);           // the ends of the interval
+const QColor Kept(0, 170, 0, 45);         // the interval that the step keeps
+const QColor Tolerance(150, 60, 200, 55); // x(n) ± e
+} // namespace GraphColors
+
+// The band of the tolerance around x.
+TGraphBand ToleranceBand(double x, double eps, int n);
+
+// An empty group for the earlier approximations: grey numbered points.
+TGraphMarks EarlierMarks();
+// The newest approximation, in the method's colour.
+TGraphMarks CurrentMark(QPointF at, int n);
+
+// Adds to the picture, over what it marks already, the earlier approximations,
+// the newest one and, when the window shows the end, the root labelled with
+// the window's text.
+void AddApproximations(TGraphPicture& picture, const TGraphMarks& earlier, QPointF newest, int n,
+                       bool end, const QString& root);
+
+// A geometry that keeps the steps of its window's solution.
+template <class Window, class Step> class TStepGeometry : public TGeometry {
+  public:
+    explicit TStepGeometry(const Window* window) : window_(window) {}
+
+  protected:
+    void Restart(const QString& function) {
+        TGeometry::Restart(function);
+        steps_.clear();
+    }
+
+    // The approximations of the steps before the last, grey and numbered,
+    // each where `place` puts that step's.
+    template <class Place> TGraphMarks EarlierSteps(Place place) const {
+        TGraphMarks marks = EarlierMarks();
+        for (qsizetype i = 0; i + 1 < steps_.size(); ++i)
+            marks.Add(place(steps_[i]), ApproximationName(steps_[i].N));
+        return marks;
+    }
+
+    const Window* window_;
+    QList<Step> steps_;
+};

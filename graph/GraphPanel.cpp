@@ -1,0 +1,127 @@
+#include "graph/GraphPanel.h"
+
+#include "graph/GraphView.h"
+#include "methods/StepWindow.h"
+#include "platform/Dialogs.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ShownKey = QStringLiteral("graph/shown");
+
+// Tells every panel when the graphs are shown or hidden.
+class TGraphSwitch : public QObject {
+    Q_OBJECT
+  public:
+    static TGraphSwitch& Instance() {
+        static TGraphSwitch instance;
+        return instance;
+    }
+  signals:
+    void Switched(bool shown);
+};
+
+} // namespace
+
+bool GraphsShown() {
+    return QSettings().value(ShownKey, true).toBool();
+}
+
+void ShowGraphs(bool shown) {
+    QSettings().setValue(ShownKey, shown);
+    emit TGraphSwitch::Instance().Switched(shown);
+}
+
+TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
+    : QWidget(window), geometry_(std::move(geometry)) {
+    setObjectName(QStringLiteral("graphPanel"));
+    setAccessibleName(QStringLiteral("График"));
+    view_ = new TGraphView(this);
+    draw_.setSingleShot(true);
+    draw_.setInterval(0);
+    connect(&draw_, &QTimer::timeout, this, &TGraphPanel::Draw);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 6, 6, 6);
+    layout->addWidget(view_);
+    addAction(view_->FitAction());
+
+    button_ = new QPushButton(QStringLiteral("График"));
+    button_->setObjectName(QStringLiteral("graphButton"));
+    button_->setAccessibleName(QStringLiteral("График"));
+    button_->setCheckable(true);
+    button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    SetPlainToolTip(button_, QStringLiteral("Показать или скрыть график (Ctrl+G)"));
+    // The window's own buttons keep the focus and the Enter key.
+    button_->setAutoDefault(false);
+    button_->setFocusPolicy(Qt::TabFocus);
+
+    const bool shown = GraphsShown();
+    button_->setChecked(shown);
+    connect(button_, &QPushButton::toggled, this, &ShowGraphs);
+    connect(&TGraphSwitch::Instance(), &TGraphSwitch::Switched, this, [this](bool on) {
+        const QSignalBlocker quiet(button_);
+        button_->setChecked(on);
+        setVisible(on);
+    });
+
+    connect(window, &TStepForm::SolutionStarted, this, &TGraphPanel::SolutionStarted);
+    connect(window, &TStepForm::StepStarted, this, [this] { geometry_->StepStarted(); });
+    connect(window, &TStepForm::StepFinished, this, &TGraphPanel::StepFinished);
+    window->SetSidePanel(this);
+    window->AddToStrip(button_);
+    setVisible(shown);
+}
+
+TGraphPanel::~TGraphPanel() = default;
+
+QSize TGraphPanel::sizeHint() const {
+    return QSize(380, 300);
+}
+
+QSize TGraphPanel::minimumSizeHint() const {
+    return QSize(240, 180);
+}
+
+void TGraphPanel::SolutionStarted() {
+    fault_.clear();
+    geometry_->Start();
+    // The last solution's graph goes at once, not when the new one is drawn.
+    view_->hide();
+    Changed();
+}
+
+void TGraphPanel::StepFinished(const QString& fault) {
+    fault_ = fault;
+    if (fault.isEmpty())
+        geometry_->StepDone();
+    Changed();
+}
+
+void TGraphPanel::Changed() {
+    stale_ = true;
+    update();
+}
+
+// The window has painted what changed; the graph follows.
+void TGraphPanel::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (stale_)
+        draw_.start();
+}
+
+void TGraphPanel::Draw() {
+    if (!isVisible())
+        return;
+    stale_ = false;
+    TGraphPicture picture = geometry_->Picture();
+    if (!fault_.isEmpty())
+        picture.Note = "Вычисление прервано: " +
+                       QString::fromStdString(DefaultErrorBoxText(fault_.toStdString()));
+    view_->Show(picture);
+    view_->show();
+}
+
+#include "GraphPanel.moc"

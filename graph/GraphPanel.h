@@ -1,0 +1,57 @@
+#pragma once
+// The graph panel beside a method window: it follows the window's solution
+// step by step and draws it while it is on view, right after the window has
+// painted what changed (the changes of one handler make one drawing). Its button in
+// the window's strip shows or hides the graphs of all windows; the choice is
+// remembered.
+
+#include "graph/Geometry.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+class TGraphView;
+class TStepForm;
+
+class TGraphPanel : public QWidget {
+    Q_OBJECT
+  public:
+    // Puts the panel beside `window`'s client area and its button into the
+    // window's strip.
+    TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry);
+    ~TGraphPanel() override;
+
+    TGraphView* View() const { return view_; }
+    QPushButton* Button() const { return button_; }
+
+    // The graph shows the window's latest step.
+    bool UpToDate() const { return !stale_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void SolutionStarted();
+    void StepFinished(const QString& fault);
+    // Draws once the window has painted, on view or when it comes into view.
+    void Changed();
+    void Draw();
+
+    std::unique_ptr<TGeometry> geometry_;
+    TGraphView* view_;
+    QPushButton* button_;
+    QTimer draw_;
+    QString fault_;
+    bool stale_ = true;
+};
+
+// Whether the graphs are shown: the last choice, on at first.
+bool GraphsShown();
+// Shows or hides the graphs of all windows and remembers the choice.
+void ShowGraphs(bool shown);

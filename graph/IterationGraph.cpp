@@ -1,0 +1,49 @@
+#include "graph/MethodGraphs.h"
+#include "main/Unit1.h"
+#include "methods/StepWindow.h"
+#include "methods/Unit8.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+void TIterationGraph::Start() {
+    Restart(Form1->Edit18->text());
+    x0_ = ValA;
+}
+
+// The distance row reads "x(n)  —  x(n-1) = d ...".
+void TIterationGraph::StepDone() {
+    const QString previous = window_->Label18->text().split(DashMinus).value(1);
+    const std::optional<double> x = ShownNumber(previous.section(QStringLiteral(" = "), 0, 0));
+    const std::optional<double> g = ShownNumber(window_->Label7->text());
+    if (!x || !g)
+        return;
+    steps_.push_back(
+        {StepNumber(), *x, *g, !window_->Label25->isHidden(), window_->Label26->text()});
+}
+
+TGraphPicture TIterationGraph::Picture() const {
+    TGraphPicture picture = Curve(QStringLiteral("g(x)"), x0_, x0_);
+    picture.Lines << TGraphLine{1, 0, QStringLiteral("y = x"), GraphColors::Earlier};
+    if (steps_.isEmpty())
+        return picture;
+    double low = steps_.front().X;
+    double high = low;
+    TGraphPath stairs{{}, QStringLiteral("лестница"), GraphColors::Method};
+    TGraphMarks earlier = EarlierMarks();
+    for (const TIterationStep& step : steps_) {
+        low = std::min({low, step.X, step.G});
+        high = std::max({high, step.X, step.G});
+        stairs.Points << QPointF(step.X, step.X) << QPointF(step.X, step.G)
+                      << QPointF(step.G, step.G);
+        earlier.Add(QPointF(step.X, step.X), ApproximationName(step.N - 1));
+    }
+    const TIterationStep& step = steps_.back();
+    picture.From = low - (high - low) / 4;
+    picture.To = high + (high - low) / 4;
+    picture.Bands << ToleranceBand(step.G, eps_, step.N);
+    picture.Paths << stairs;
+    AddApproximations(picture, earlier, QPointF(step.G, step.G), step.N, step.End, step.Root);
+    return picture;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The geometry of each method, taken from its window step by step.
+
+#include "graph/Geometry.h"
+
+#include <QString>
+
+#include <optional>
+
+class TForm2;
+class TMetodKas;
+class TMetodKas2;
+class TMetodDel;
+class TMetodIter;
+
+// A chord step: the ends and the values shown, the crossing x(n), the new
+// interval; at the end, the root's text.
+struct TChordStep {
+    int N;
+    double A, B, FA, FB, X;
+    bool End;
+    double NewA, NewB;
+    QString Root;
+};
+
+// The chord through (a, f(a)) and (b, f(b)), its crossing x(n) and the new
+// interval, over the curve of f around the step's interval.
+class TChordGraph : public TStepGeometry<TForm2, TChordStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double a_ = 0, b_ = 0;
+};
+
+// The curve on [a; b] with the sign of f·f'' at either end and the x(0) chosen.
+class TTangentStartGraph : public TGeometry {
+  public:
+    explicit TTangentStartGraph(const TMetodKas* window) : window_(window) {}
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    struct TEnd {
+        double X = 0;
+        std::optional<double> F;
+        QString Sign; // "> 0" or "< 0"
+    };
+    TEnd ReadEnd(double x, const QLabel* label) const;
+
+    const TMetodKas* window_;
+    TEnd a_, b_;
+    std::optional<double> start_;
+};
+
+// A tangent step: x(n-1) with f and f' there, and x(n).
+struct TTangentStep {
+    int N;
+    double X, F, DF, XN;
+    bool End;
+    QString Root;
+};
+
+// The tangent at x(n-1) and its crossing x(n), over the way from x(0).
+class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double start_ = 0;
+};
+
+// A bisection step: the ends, the midpoint, f at a and at the midpoint when
+// the step got as far, and the new interval.
+struct TBisectionStep {
+    int N;
+    double A, B, C;
+    std::optional<double> FA, FC;
+    double NewA, NewB;
+    bool End;
+    QString Root;
+};
+
+// The interval [a; b], its midpoint with f there, and the half kept.
+class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double a_ = 0, b_ = 0;
+};
+
+// An iteration step: x(n-1) and x(n) = g(x(n-1)).
+struct TIterationStep {
+    int N;
+    double X, G;
+    bool End;
+    QString Root;
+};
+
+// The curve y = g(x), the line y = x and the staircase of all steps so far.
+class TIterationGraph : public TStepGeometry<TMetodIter, TIterationStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double x0_ = 0;
+};
