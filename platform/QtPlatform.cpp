@@ -143,8 +143,6 @@ QSize TForm::ScreenRoom() const {
 
 QSize TForm::MaxClientArea() const {
     QSize room = ScreenRoom();
-    if (panel_ && !panel_->isHidden())
-        room.rwidth() -= std::max(0, panel_->minimumSizeHint().width());
     if (strip_)
         room.rheight() -= strip_->sizeHint().height();
     return room.expandedTo(given_);
@@ -155,9 +153,13 @@ void TForm::UpdateFrame() {
     const int stripHeight = strip_ ? strip_->sizeHint().height() : 0;
     QSize size = client_;
     if (side) {
+        // The panel takes what the screen leaves beside the client area, up to
+        // the width it asks for; with less than it can do with, it takes none,
+        // so that the texts of the steps stay whole.
         const int smallest = std::max(0, panel_->minimumSizeHint().width());
         const int wanted = std::max(smallest, panel_->sizeHint().width());
-        const int panelWidth = std::clamp(ScreenRoom().width() - client_.width(), smallest, wanted);
+        const int left = ScreenRoom().width() - client_.width();
+        const int panelWidth = left >= smallest ? std::min(left, wanted) : 0;
         size = QSize(size.width() + panelWidth,
                      std::max(size.height(), panel_->minimumSizeHint().height()));
     }

@@ -200,7 +200,8 @@ class TestLayout : public QObject {
     }
 
     // A window that would not fit the screen takes the room from its side panel
-    // first, and its client area never grows past what the screen leaves.
+    // first, all of it when the panel would be left with less than it can do
+    // with, and its client area never grows past what the screen leaves.
     void sidePanelGivesWayFirst() {
         TProbeForm form;
         form.SetSidePanel(new TPanel);
@@ -209,9 +210,12 @@ class TestLayout : public QObject {
         form.SetClientArea({room - 250, 200});
         QCOMPARE(form.width(), room);
         QCOMPARE(form.SidePanel()->width(), 250);
+        form.SetClientArea({room - 60, 200});
+        QCOMPARE(form.width(), room - 60);
+        QCOMPARE(form.SidePanel()->width(), 0);
         form.SetClientArea({room + 500, 200});
-        QCOMPARE(form.ClientArea().width(), room - 100);
-        QCOMPARE(form.SidePanel()->width(), 100);
+        QCOMPARE(form.ClientArea().width(), room);
+        QCOMPARE(form.SidePanel()->width(), 0);
         form.SidePanel()->hide();
         form.SetClientArea({room + 500, 200});
         QCOMPARE(form.ClientArea().width(), room);
