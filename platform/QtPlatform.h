@@ -43,7 +43,7 @@ class TForm : public QDialog {
     // screen leaves.
     void SetClientArea(QSize size);
     // The largest client area that fits the screen's available area with the
-    // frame, the strip and the side panel at its smallest.
+    // frame and the strip; the side panel gives way to it.
     QSize MaxClientArea() const;
 
     // The row of extra buttons below the client area, made on first use.
