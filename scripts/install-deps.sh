@@ -9,7 +9,7 @@
 set -eu
 
 PROGRAM="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
-libgl-dev fonts-liberation2"
+libgl-dev libfontconfig-dev fonts-liberation2"
 TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
 BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
 
