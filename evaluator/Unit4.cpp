@@ -46,14 +46,12 @@ template <std::size_t N> bool RestFollows(const char* p, const char* end, const 
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The value of the number run [from, to). A single digit is its own value. A
-// run of at most 15 digits and one comma is a whole number below 2^53 divided
-// by an exact power of ten: one correctly rounded division gives what the
-// number conversion gives, without building a string. Every other run goes
-// through the number conversion.
-double ConvertRun(const char* from, const char* to) {
-    if (to - from == 1 && *from != ',')
-        return *from - '0';
+// The value of a number run [from, to) of more than one character. A run of at
+// most 15 digits and one comma is a whole number below 2^53 divided by an exact
+// power of ten: one correctly rounded division gives what the number
+// conversion gives, without building a string. Every other run goes through the
+// number conversion.
+double ConvertLongRun(const char* from, const char* to) {
     if (to - from <= 16) {
         const char* comma = nullptr;
         bool oneComma = true;
@@ -70,6 +68,12 @@ double ConvertRun(const char* from, const char* to) {
             return static_cast<double>(digits) / PowersOfTen[comma ? to - comma - 1 : 0];
     }
     return ConvertNumber(std::string(from, to));
+}
+
+// The value of the number run [from, to); a single digit, the common run, is
+// its own value.
+inline double ConvertRun(const char* from, const char* to) {
+    return to - from == 1 && *from != ',' ? *from - '0' : ConvertLongRun(from, to);
 }
 
 // The kind of a function name at p, moving p to the name's last letter; ckEmpty
@@ -439,18 +443,14 @@ std::optional<double> CalculatePlain(const std::string& text, double x, int& cou
         if (++count == MaxCells || (openDue && kind != ckOpen))
             return std::nullopt;
         openDue = false;
-        if (kind == ckNumber) {
+        switch (kind) {
+        case ckNumber:
             if (!operandDue)
                 return std::nullopt;
             values[valueCount++] = *start == 'x' ? x : ConvertRun(start, p + 1);
             operandDue = false;
-        } else if (kind == ckOpen || IsFunction(kind)) {
-            if (!operandDue)
-                return std::nullopt;
-            waiting[waitingCount++] = kind;
-            depth += kind == ckOpen;
-            openDue = kind != ckOpen;
-        } else if (kind == ckClose) {
+            break;
+        case ckClose:
             if (operandDue || depth == 0)
                 return std::nullopt;
             --depth;
@@ -460,7 +460,12 @@ std::optional<double> CalculatePlain(const std::string& text, double x, int& cou
             if (waitingCount > 0 && IsFunction(waiting[waitingCount - 1]))
                 values[valueCount - 1] =
                     ApplyFunction(waiting[--waitingCount], values[valueCount - 1]);
-        } else {
+            break;
+        case ckPlus:
+        case ckMinus:
+        case ckMul:
+        case ckDiv:
+        case ckPower:
             if (operandDue)
                 return std::nullopt;
             // "(" and function names have no rank: nothing is performed past them.
@@ -468,6 +473,13 @@ std::optional<double> CalculatePlain(const std::string& text, double x, int& cou
                 performLast();
             waiting[waitingCount++] = kind;
             operandDue = true;
+            break;
+        default: // "(" or a function name
+            if (!operandDue)
+                return std::nullopt;
+            waiting[waitingCount++] = kind;
+            depth += kind == ckOpen;
+            openDue = kind != ckOpen;
         }
     }
     if (operandDue || depth > 0)
