@@ -14,8 +14,9 @@
 #include <vector>
 
 // One printed figure, read from the repetitions of one benchmark: the seconds
-// per call of A or B of a pair (or of a benchmark timed alone), items per second of A or B, or a
-// pair's ratio A / B; `Limit` is the goal (at most), 0 for none.
+// per call of A or B of a pair (A of a benchmark timed alone), the items per
+// second of A or B, or a pair's ratio A / B. `Limit` is the goal (at most), 0
+// for none.
 struct Figure {
     enum class Measure { Seconds, Rate, Ratio };
     Measure Kind;
