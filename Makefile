@@ -1,6 +1,6 @@
 # The two set-up commands of the README are `make run` and `make test`; the
 # other targets are for development and packaging.
-.PHONY: run test build deps bench fuzz install package clean
+.PHONY: run program test build bench fuzz install package clean
 
 CMAKE ?= cmake
 CTEST ?= ctest
@@ -10,15 +10,20 @@ PREFIX ?= /usr/local
 ASAN_TESTS = tst_evaluator tst_numbertexts tst_filters tst_evaluator_random tst_headless_user \
              tst_plaintext tst_textcheck tst_derivativecheck
 
-deps:
-	@sh scripts/install-deps.sh
+# What the program needs, and the program alone: the quickest way to its window.
+program:
+	@sh scripts/install-deps.sh program
+	$(CMAKE) --preset default >/dev/null
+	$(CMAKE) --build --preset default -j $(JOBS) --target approx-methods
 
-build: deps
+run: program
+	./build/default/approx-methods
+
+# Everything: the program, the tests and what they need.
+build:
+	@sh scripts/install-deps.sh program tests
 	$(CMAKE) --preset default >/dev/null
 	$(CMAKE) --build --preset default -j $(JOBS)
-
-run: build
-	./build/default/approx-methods
 
 test: build
 	$(CTEST) --preset default -j $(JOBS)
@@ -27,16 +32,18 @@ test: build
 	$(CTEST) --preset asan -L asan -j $(JOBS)
 	sh fuzz/run.sh 30
 
-bench: deps
-	WITH_BENCH=1 sh scripts/install-deps.sh
+bench:
+	@sh scripts/install-deps.sh program bench
 	sh bench/run.sh
 
-fuzz: deps
+fuzz:
+	@sh scripts/install-deps.sh program tests
 	sh fuzz/run.sh $(FUZZ_SECONDS)
 
-install: build
+install: program
 	$(CMAKE) --install build/default --prefix $(PREFIX)
 
+# The package tools come with the tests' packages.
 package: build
 	cd build/default && cpack -G DEB
 

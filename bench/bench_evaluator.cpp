@@ -1,10 +1,14 @@
-// CalcExpr at x = 1,5 on the four default function texts, beside muparser on
-// the same functions in its own syntax: (a) parse and evaluate on every call,
-// (b) evaluate an expression parsed once. CalcExpr has no parsed form, so (b)
-// compares the same call of ours with muparser's evaluation alone. Also the
-// cost of a text that cannot be reduced, up to its recorded error box.
+// CalcExpr at x = 1,5 on the four default function texts, in pairs:
+//  - beside its lower bound (bench/LowerBound.h): what CalcExpr costs above the
+//    work that any evaluation of the text has to do;
+//  - beside muparser on the same functions in its own syntax: (a) parsing and
+//    evaluating on every call, (b) evaluating an expression parsed once.
+//    CalcExpr has no parsed form, so (b) compares the same call of ours with
+//    muparser's evaluation alone.
+// Also the cost of a text that cannot be reduced, up to its recorded error box.
 
-#include "bench/RatioReporter.h"
+#include "bench/Figures.h"
+#include "bench/LowerBound.h"
 #include "evaluator/Unit4.h"
 #include "platform/Dialogs.h"
 
@@ -12,76 +16,94 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr double X = 1.5;
+// Calls per timed batch: long enough that reading the clock costs nothing.
+constexpr int Batch = 4096;
 
-struct DefaultText {
-    const char* Name;
-    const char* Ours;
-    // muparser's syntax: a point for the comma, log10 for lg, and the bracket
-    // that gives a/b*c the program's reading a/(b*c).
-    const char* Muparser;
+// muparser's syntax for the default texts, in the order of BoundTexts: a point
+// for the comma, log10 for lg, and the bracket that gives a/b*c the program's
+// reading a/(b*c).
+constexpr const char* MuparserTexts[] = {
+    "x^3-2*x^2+3*x-5",
+    "(log10(x)+3)^(1/2)",
+    "x*x-0.6",
+    "0-ln(10)/(x*x)-2",
 };
-
-constexpr DefaultText Texts[] = {
-    {"chord", "x^3-2*x^2+3*x-5", "x^3-2*x^2+3*x-5"},
-    {"iteration", "(lg(x)+3)^(1/2)", "(log10(x)+3)^(1/2)"},
-    {"bisection", "x*x-0,6", "x*x-0.6"},
-    {"second derivative", "0-ln(10)/x*x-2", "0-ln(10)/(x*x)-2"},
-};
-
-std::string Name(const char* kind, const char* who, const DefaultText& text) {
-    return std::string(kind) + "/" + who + "/" + text.Name;
-}
-
-void Ours(benchmark::State& state, const DefaultText& text) {
-    const std::string function = text.Ours;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CalcExpr(function, X));
-}
 
 // A parser with x defined, as a program using muparser would keep one.
 struct Muparser {
     double x = X;
     mu::Parser parser;
-    Muparser() { parser.DefineVar("x", &x); }
+    explicit Muparser(const char* text) {
+        parser.DefineVar("x", &x);
+        parser.SetExpr(text);
+    }
 };
 
-void MuparserParseAndEvaluate(benchmark::State& state, const DefaultText& text) {
-    Muparser mu;
-    for (auto _ : state) {
-        mu.parser.SetExpr(text.Muparser);
-        benchmark::DoNotOptimize(mu.parser.Eval());
-    }
+void VersusBound(benchmark::State& state, const TBoundText& text) {
+    const std::string function = text.Text;
+    TimePair<ThreadCpuClock>(
+        state, Batch, [&] { benchmark::DoNotOptimize(CalcExpr(function, X)); },
+        [&] { benchmark::DoNotOptimize(LowerBound(function, text.Operations, X)); });
 }
 
-void MuparserEvaluate(benchmark::State& state, const DefaultText& text) {
-    Muparser mu;
-    mu.parser.SetExpr(text.Muparser);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mu.parser.Eval());
+void VersusMuparserParsing(benchmark::State& state, const TBoundText& text, const char* theirs) {
+    const std::string function = text.Text;
+    Muparser mu(theirs);
+    TimePair<ThreadCpuClock>(
+        state, Batch, [&] { benchmark::DoNotOptimize(CalcExpr(function, X)); },
+        [&] {
+            mu.parser.SetExpr(theirs);
+            benchmark::DoNotOptimize(mu.parser.Eval());
+        });
+}
+
+void VersusMuparserParsed(benchmark::State& state, const TBoundText& text, const char* theirs) {
+    const std::string function = text.Text;
+    Muparser mu(theirs);
+    TimePair<ThreadCpuClock>(
+        state, Batch, [&] { benchmark::DoNotOptimize(CalcExpr(function, X)); },
+        [&] { benchmark::DoNotOptimize(mu.parser.Eval()); });
 }
 
 void Stalling(benchmark::State& state) {
     int boxes = 0;
     const DialogHandler previous = SetDialogHandler([&boxes](const DialogRequest&) { ++boxes; });
     const std::string function = "2 3";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CalcExpr(function, X));
+    TimeAlone<ThreadCpuClock>(state, Batch,
+                              [&] { benchmark::DoNotOptimize(CalcExpr(function, X)); });
     SetDialogHandler(previous);
-    if (boxes != state.iterations())
+    if (boxes != state.iterations() * Batch)
         state.SkipWithError("the text did not show its error box once per call");
 }
 
-// Both read each text alike: the same value at x.
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The lower bound gives CalcExpr's results bit for bit, at the benchmark's x
+// and over a range of others; muparser reads each text alike.
 bool SameFunctions() {
-    for (const DefaultText& text : Texts) {
-        Muparser mu;
-        mu.parser.SetExpr(text.Muparser);
-        const double ours = CalcExpr(text.Ours, X);
+    for (std::size_t i = 0; i < std::size(BoundTexts); ++i) {
+        const TBoundText& text = BoundTexts[i];
+        for (double x = 0.0625; x < 64; x = x * 1.0625 + 0.001) {
+            const double ours = CalcExpr(text.Text, x);
+            const double bound = LowerBound(text.Text, text.Operations, x);
+            if (!SameBits(ours, bound)) {
+                std::fprintf(stderr, "%s at %.17g: CalcExpr %.17g, lower bound %.17g\n", text.Name,
+                             x, ours, bound);
+                return false;
+            }
+        }
+        const double ours = CalcExpr(text.Text, X);
+        if (!SameBits(ours, LowerBound(text.Text, text.Operations, X)))
+            return false;
+        Muparser mu(MuparserTexts[i]);
         const double theirs = mu.parser.Eval();
         if (std::fabs(ours - theirs) > 1e-12 * std::fmax(1, std::fabs(ours))) {
             std::fprintf(stderr, "%s: ours %.17g, muparser %.17g\n", text.Name, ours, theirs);
@@ -97,21 +119,28 @@ int main(int argc, char** argv) {
     if (!SameFunctions())
         return 1;
     std::vector<Figure> figures;
-    for (const DefaultText& text : Texts) {
-        const std::string ours = Name("parse+evaluate", "ours", text);
-        const std::string parse = Name("parse+evaluate", "muparser", text);
-        const std::string evaluate = Name("evaluate", "muparser", text);
-        benchmark::RegisterBenchmark(ours.c_str(), Ours, text);
-        benchmark::RegisterBenchmark(parse.c_str(), MuparserParseAndEvaluate, text);
-        benchmark::RegisterBenchmark(evaluate.c_str(), MuparserEvaluate, text);
-        const std::string quoted = std::string(" \"") + text.Ours + "\"";
+    for (std::size_t i = 0; i < std::size(BoundTexts); ++i) {
+        const TBoundText& text = BoundTexts[i];
+        const std::string bound = std::string("CalcExpr vs lower bound/") + text.Name;
+        const std::string parsing = std::string("CalcExpr vs muparser parse+evaluate/") + text.Name;
+        const std::string parsed = std::string("CalcExpr vs muparser evaluate/") + text.Name;
+        benchmark::RegisterBenchmark(bound.c_str(), VersusBound, text);
+        benchmark::RegisterBenchmark(parsing.c_str(), VersusMuparserParsing, text,
+                                     MuparserTexts[i]);
+        benchmark::RegisterBenchmark(parsed.c_str(), VersusMuparserParsed, text, MuparserTexts[i]);
+        const std::string quoted = std::string(" \"") + text.Text + "\"";
+        figures.push_back(Figure::Seconds("CalcExpr" + quoted, bound, "a"));
+        figures.push_back(Figure::Seconds("lower bound" + quoted, bound, "b"));
+        // The goal is the chord page's: the other texts are too short for the
+        // fixed cost of keeping the program's table to stay within it.
         figures.push_back(
-            Figure::Ratio("(a) parse and evaluate, ours / muparser," + quoted, ours, parse, 0.03));
+            Figure::Ratio("CalcExpr / lower bound" + quoted, bound, i == 0 ? 1.2 : 0));
         figures.push_back(
-            Figure::Ratio("(b) evaluate parsed, ours / muparser," + quoted, ours, evaluate));
+            Figure::Ratio("(a) parse and evaluate, ours / muparser" + quoted, parsing, 0.03));
+        figures.push_back(Figure::Ratio("(b) evaluate parsed, ours / muparser" + quoted, parsed));
     }
-    benchmark::RegisterBenchmark("stalling/ours/2 3", Stalling);
+    benchmark::RegisterBenchmark("stalling/2 3", Stalling);
     figures.push_back(
-        Figure::Time("stalling text \"2 3\" up to its error box", "stalling/ours/2 3", 2e-6));
+        Figure::Seconds("stalling text \"2 3\" up to its error box", "stalling/2 3", "a", 2e-6));
     return RunBenchmarks(argc, argv, figures);
 }

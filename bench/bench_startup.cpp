@@ -1,89 +1,107 @@
-// Program start to the main window shown: a new process creates the eight
-// windows as the program does, shows the main window offscreen and quits; the
-// same beside a process that shows one empty Qt Widgets window. Each iteration
-// starts this executable again in one of its two child modes:
-//   bench_startup --child-program | --child-empty
+// Program start: the real program to its first painted main window, beside an
+// empty Qt Widgets window to its first paint, each a new process with the
+// first-paint library preloaded, which ends it right after that paint. The two
+// are started in turns, so each pair gives one ratio. The windows go to the
+// platform of the environment (an X display when DISPLAY is set), offscreen
+// when there is none.
 
-#include "bench/RatioReporter.h"
-#include "main/Program.h"
-#include "main/Unit1.h"
-#include "platform/QtPlatform.h"
+#include "bench/Figures.h"
 
-#include <QApplication>
-#include <QWidget>
-
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-std::string Self;
+// The children's environment: this one with the first-paint library preloaded.
+std::vector<std::string> Environment;
 
-// Quits once the events that the showing posted, the first paint among them,
-// have been handled.
-int ShowAndQuit(QApplication& app, QWidget& window) {
-    window.show();
-    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-    return app.exec();
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
-int ChildProgram(int argc, char** argv) {
-    TApplication app(argc, argv);
-    CreateProgram();
-    return ShowAndQuit(app, *Form1);
+// Starts `program` and waits until it ends; true when it ended with status 0
+// within ten seconds (the first-paint library ends it that way).
+bool RunToFirstPaint(const char* program) {
+    std::vector<std::string> args = {program};
+    std::vector<char*> argv = Pointers(args);
+    std::vector<char*> envp = Pointers(Environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const bool started =
+        posix_spawn(&child, program, &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return false;
+    // Waiting on a descriptor of the child wakes up the moment it ends.
+    const int descriptor = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    pollfd ended{descriptor, POLLIN, 0};
+    if (descriptor < 0 || poll(&ended, 1, 10000) != 1)
+        kill(child, SIGKILL);
+    if (descriptor >= 0)
+        close(descriptor);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int ChildEmpty(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    return ShowAndQuit(app, window);
-}
-
-void Start(benchmark::State& state, const char* mode) {
-    for (auto _ : state) {
-        char* const args[] = {Self.data(), const_cast<char*>(mode), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, Self.c_str(), nullptr, nullptr, args, environ) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the child process failed");
-            break;
-        }
-    }
+void Start(benchmark::State& state) {
+    bool failed = false;
+    const auto run = [&failed](const char* program) {
+        if (!RunToFirstPaint(program))
+            failed = true;
+    };
+    TimePair<WallClock>(
+        state, 1, [&] { run(APPROX_PROGRAM); }, [&] { run(APPROX_EMPTY_WINDOW); });
+    if (failed)
+        state.SkipWithError("a window did not reach its first paint");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--child-program") == 0)
-        return ChildProgram(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--child-empty") == 0)
-        return ChildEmpty(argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* display = std::getenv("DISPLAY");
+    const bool onDisplay = display && *display && !std::getenv("QT_QPA_PLATFORM");
+    if (!onDisplay && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A desktop session has a runtime directory; without one every child
     // would warn that it falls back to a directory of its own.
     char runtime[] = "/tmp/bench-startup-XXXXXX";
     const bool ownRuntime = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
     if (ownRuntime)
         setenv("XDG_RUNTIME_DIR", runtime, 1);
-    Self = std::filesystem::read_symlink("/proc/self/exe");
-    benchmark::RegisterBenchmark("start/program", Start, "--child-program")
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/empty window", Start, "--child-empty")
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-    const int result = RunBenchmarks(
-        argc, argv,
-        {Figure::Time("program start to the main window shown", "start/program"),
-         Figure::Time("empty window start", "start/empty window"),
-         Figure::Ratio("program / empty window", "start/program", "start/empty window", 3)});
+    for (char** variable = environ; *variable; ++variable)
+        Environment.emplace_back(*variable);
+    Environment.push_back(std::string("LD_PRELOAD=") + APPROX_FIRST_PAINT);
+
+    const std::string platform = onDisplay
+                                     ? std::string("X display ") + display
+                                     : std::string("platform ") + std::getenv("QT_QPA_PLATFORM");
+    std::printf("Windows shown on the %s\n", platform.c_str());
+    benchmark::RegisterBenchmark("start/program vs empty window", Start)->UseRealTime();
+    const std::string pair = "start/program vs empty window";
+    const int result =
+        RunBenchmarks(argc, argv,
+                      {Figure::Seconds("program start to its first painted window", pair, "a"),
+                       Figure::Seconds("empty window start to its first paint", pair, "b"),
+                       Figure::Ratio("program / empty window (" + platform + ")", pair, 1.3)});
     if (ownRuntime)
         std::filesystem::remove_all(runtime);
     return result;

@@ -1,11 +1,14 @@
-// The function table: 100 000 rows of the chord page's default function, as
-// bare work (CalcExpr and the general number text of x and of f for each row)
-// and through the table window, shown offscreen, pressing its "Найти".
+// The function table of the chord page's default function, 100 000 rows, at
+// the window's default step 0,001 (x from 0 to 99,999) and at 0,5 (x from 0 to
+// 49999,5): the window, shown offscreen, pressing its "Найти", in pairs with
+// the bare work of its rows (CalcExpr and the general number text of x and of
+// f for each row, x advanced as the window advances it).
 
-#include "bench/RatioReporter.h"
+#include "bench/Figures.h"
 #include "evaluator/Unit4.h"
 #include "main/Program.h"
 #include "main/Unit1.h"
+#include "platform/Faults.h"
 #include "search/Unit3.h"
 #include "texts/NumberTexts.h"
 
@@ -17,39 +20,51 @@
 
 namespace {
 
-// 0 to 49999,5 in steps of 0,5: exactly 100 000 rows, every x exact.
 constexpr int Rows = 100000;
-constexpr double Start = 0;
-constexpr double Step = 0.5;
-constexpr double End = Start + (Rows - 1) * Step;
 
-void Bare(benchmark::State& state) {
-    const std::string function = "x^3-2*x^2+3*x-5";
-    for (auto _ : state) {
-        double x = Start;
-        for (int row = 0; row < Rows; ++row) {
-            const double f = CalcExpr(function, x);
-            std::string line = "x= " + GeneralNumberText(x) + "    f(x)= " + GeneralNumberText(f);
-            benchmark::DoNotOptimize(line);
-            x += Step;
-        }
+struct TableCase {
+    const char* Name;
+    const char* Step;
+    // Half a step beyond the last x, so that the sums of the steps end there.
+    const char* End;
+};
+
+constexpr TableCase Cases[] = {
+    {"step 0,001", "0,001", "99,9995"},
+    {"step 0,5", "0,5", "49999,75"},
+};
+
+// The rows of the table, as bare work; returns their number.
+int BareRows(const std::string& function, double step, double end) {
+    int rows = 0;
+    for (double x = 0; x <= end; x = StoreDouble(static_cast<long double>(x) + step)) {
+        std::string line =
+            "x= " + GeneralNumberText(x) + "    f(x)= " + GeneralNumberText(CalcExpr(function, x));
+        benchmark::DoNotOptimize(line);
+        ++rows;
     }
-    state.SetItemsProcessed(state.iterations() * Rows);
+    return rows;
 }
 
-void Window(benchmark::State& state) {
+void WindowVersusBare(benchmark::State& state, const TableCase& table) {
+    const std::string function = Form1->Edit3->text().toStdString();
+    const double step = ConvertNumber(table.Step);
+    const double end = ConvertNumber(table.End);
     Form1->TabbedNotebook1->setCurrentIndex(0);
     Get_ab->Edit1->setText("0");
-    Get_ab->Edit2->setText(QString::number(End).replace('.', ','));
-    Get_ab->Edit3->setText("0,5");
+    Get_ab->Edit2->setText(table.End);
+    Get_ab->Edit3->setText(table.Step);
     Get_ab->show();
-    for (auto _ : state) {
-        Get_ab->Button1Click();
-        QCoreApplication::processEvents();
-    }
-    if (Get_ab->Memo1->Lines().size() != Rows)
-        state.SkipWithError("the window did not list exactly the rows of the range");
-    state.SetItemsProcessed(state.iterations() * Rows);
+    int bare = 0;
+    TimePair<ThreadCpuClock>(
+        state, 1,
+        [&] {
+            Get_ab->Button1Click();
+            QCoreApplication::processEvents();
+        },
+        [&] { bare = BareRows(function, step, end); });
+    if (bare != Rows || Get_ab->Memo1->Lines().size() != Rows)
+        state.SkipWithError("the table did not list exactly the rows of the range");
     Get_ab->hide();
 }
 
@@ -59,11 +74,16 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication app(argc, argv);
     CreateProgram();
-    benchmark::RegisterBenchmark("table/bare", Bare)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("table/window", Window)->Unit(benchmark::kMillisecond);
-    return RunBenchmarks(
-        argc, argv,
-        {Figure::Rate("rows per second, bare CalcExpr and texts", "table/bare"),
-         Figure::Rate("rows per second, through the window", "table/window"),
-         Figure::Ratio("window / bare, 100 000 rows", "table/window", "table/bare", 2)});
+    std::vector<Figure> figures;
+    for (const TableCase& table : Cases) {
+        const std::string name = std::string("table window vs bare/") + table.Name;
+        benchmark::RegisterBenchmark(name.c_str(), WindowVersusBare, table);
+        const std::string of = std::string(", ") + table.Name;
+        figures.push_back(
+            Figure::Rate("rows per second, through the window" + of, name, "a", Rows));
+        figures.push_back(
+            Figure::Rate("rows per second, bare CalcExpr and texts" + of, name, "b", Rows));
+        figures.push_back(Figure::Ratio("window / bare, 100 000 rows" + of, name, 2));
+    }
+    return RunBenchmarks(argc, argv, figures);
 }

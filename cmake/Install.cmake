@@ -16,15 +16,19 @@ target_compile_definitions(approx-methods PRIVATE
     APPROX_APP_NAME="${APPROX_APP_NAME}")
 
 # The window icon travels inside the executable, so it shows wherever the
-# program runs from.
+# program runs from. It is a library of its own, which depends on nothing that
+# is built: its resource compiles at once instead of after the windows.
 set(approx_icon_files)
 foreach(size IN LISTS APPROX_ICON_SIZES)
     list(APPEND approx_icon_files packaging/icons/${APPROX_APP_NAME}-${size}.png)
 endforeach()
-qt_add_resources(approx-methods approx_icons
+add_library(approx_icons OBJECT)
+target_link_libraries(approx_icons PRIVATE Qt6::Core)
+qt_add_resources(approx_icons approx_icons
     PREFIX /icons
     BASE packaging/icons
     FILES ${approx_icon_files})
+target_link_libraries(approx-methods PRIVATE approx_icons)
 
 install(TARGETS approx-methods RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -35,24 +35,23 @@ int Rank(TCellKind kind) {
     return Ranks[kind];
 }
 
-// Whether `letters` stand at p, all before the end of the text.
-bool Follows(const char* p, const char* end, const char* letters) {
-    const std::size_t n = std::strlen(letters);
-    return static_cast<std::size_t>(end - p) >= n && std::memcmp(p, letters, n) == 0;
+// Whether the letters after the one at p are `rest`, all before the end of the
+// text.
+template <std::size_t N> bool RestFollows(const char* p, const char* end, const char (&rest)[N]) {
+    constexpr std::size_t length = N - 1;
+    return static_cast<std::size_t>(end - p) > length && std::memcmp(p + 1, rest, length) == 0;
 }
 
 // 10^n for the places of a short number run; each of them is exact in a double.
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The value of the number run [from, to). A single digit is its own value. A
-// run of at most 15 digits and one comma is a whole number below 2^53 divided
-// by an exact power of ten: one correctly rounded division gives what the
-// number conversion gives, without building a string. Every other run goes
-// through the number conversion.
-double ConvertRun(const char* from, const char* to) {
-    if (to - from == 1 && *from != ',')
-        return *from - '0';
+// The value of a number run [from, to) of more than one character. A run of at
+// most 15 digits and one comma is a whole number below 2^53 divided by an exact
+// power of ten: one correctly rounded division gives what the number
+// conversion gives, without building a string. Every other run goes through the
+// number conversion.
+double ConvertLongRun(const char* from, const char* to) {
     if (to - from <= 16) {
         const char* comma = nullptr;
         bool oneComma = true;
@@ -71,27 +70,41 @@ double ConvertRun(const char* from, const char* to) {
     return ConvertNumber(std::string(from, to));
 }
 
+// The value of the number run [from, to); a single digit, the common run, is
+// its own value.
+inline double ConvertRun(const char* from, const char* to) {
+    return to - from == 1 && *from != ',' ? *from - '0' : ConvertLongRun(from, to);
+}
+
 // The kind of a function name at p, moving p to the name's last letter; ckEmpty
 // when no name stands there.
 TCellKind NameAt(const char*& p, const char* end) {
-    struct Name {
-        const char* Letters;
-        TCellKind Kind;
-    };
-    static constexpr Name Names[] = {
-        {"sin", ckSin}, {"cos", ckCos}, {"tg", ckTg}, {"lg", ckLg}, {"ln", ckLn}};
-    for (const Name& name : Names)
-        if (Follows(p, end, name.Letters)) {
-            p += std::strlen(name.Letters) - 1;
-            return name.Kind;
-        }
-    return ckEmpty;
+    TCellKind kind = ckEmpty;
+    switch (*p) {
+    case 's':
+        kind = RestFollows(p, end, "in") ? ckSin : ckEmpty;
+        break;
+    case 'c':
+        kind = RestFollows(p, end, "os") ? ckCos : ckEmpty;
+        break;
+    case 't':
+        kind = RestFollows(p, end, "g") ? ckTg : ckEmpty;
+        break;
+    case 'l':
+        kind = RestFollows(p, end, "g") ? ckLg : RestFollows(p, end, "n") ? ckLn : ckEmpty;
+        break;
+    }
+    if (kind == ckSin || kind == ckCos)
+        p += 2;
+    else if (kind != ckEmpty)
+        ++p;
+    return kind;
 }
 
 // The kind of the cell that the character at p makes, moving p to the last
 // character that the cell takes: the end of a number run, the last letter of a
-// name.
-TCellKind KindAt(const char*& p, const char* end) {
+// name. Inlined into both sweeps over the text: it runs once per character.
+[[gnu::always_inline]] inline TCellKind KindAt(const char*& p, const char* end) {
     switch (*p) {
     case '+':
         return ckPlus;
@@ -269,11 +282,13 @@ bool TCellList::Scan(const std::string& text, double x) {
         const TCellKind kind = KindAt(p, end);
         if (kind == ckEmpty)
             continue;
+        const bool run = kind == ckNumber && *start != 'x';
         if (Used + 1 >= MaxCells) {
-            Position = static_cast<int>(start - begin) + 1;
+            // The scan stands where the cell would be made: at the last
+            // character of a number run, at the first letter of a name.
+            Position = static_cast<int>((run ? p : start) - begin) + 1;
             return false;
         }
-        const bool run = kind == ckNumber && *start != 'x';
         AddCell(kind, run ? ConvertRun(start, p + 1) : x);
     }
     Position = static_cast<int>(text.size()) + 1;
@@ -400,9 +415,118 @@ void TCellList::RemoveCells(int n, int count) {
     TailFrom += count - inList;
 }
 
+// The value at x of a plain text, one whose cells are operands and operators in
+// turn, every function name followed by "(", every bracket closed and none
+// empty, at most 49 cells; `count` receives the number of its cells. Empty for
+// any other text. On a plain text the passes perform exactly the operations
+// that this one sweep over the text performs: brackets first, then the
+// operators by rank, those of one rank from the left. Raises the faults that
+// the operations and the number conversion raise; never touches a table.
+std::optional<double> CalculatePlain(const std::string& text, double x, int& count) {
+    std::array<double, MaxCells> values;
+    // Operators, "(" and function names that wait for their operands.
+    std::array<TCellKind, MaxCells> waiting;
+    int valueCount = 0, waitingCount = 0, depth = 0;
+    bool operandDue = true, openDue = false;
+    const auto performLast = [&] {
+        const double right = values[--valueCount];
+        values[valueCount - 1] =
+            ApplyOperator(waiting[--waitingCount], values[valueCount - 1], right);
+    };
+    count = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); p < end; ++p) {
+        const char* const start = p;
+        const TCellKind kind = KindAt(p, end);
+        if (kind == ckEmpty)
+            continue;
+        if (++count == MaxCells || (openDue && kind != ckOpen))
+            return std::nullopt;
+        openDue = false;
+        switch (kind) {
+        case ckNumber:
+            if (!operandDue)
+                return std::nullopt;
+            values[valueCount++] = *start == 'x' ? x : ConvertRun(start, p + 1);
+            operandDue = false;
+            break;
+        case ckClose:
+            if (operandDue || depth == 0)
+                return std::nullopt;
+            --depth;
+            while (waiting[waitingCount - 1] != ckOpen)
+                performLast();
+            --waitingCount;
+            if (waitingCount > 0 && IsFunction(waiting[waitingCount - 1]))
+                values[valueCount - 1] =
+                    ApplyFunction(waiting[--waitingCount], values[valueCount - 1]);
+            break;
+        case ckPlus:
+        case ckMinus:
+        case ckMul:
+        case ckDiv:
+        case ckPower:
+            if (operandDue)
+                return std::nullopt;
+            // "(" and function names have no rank: nothing is performed past them.
+            while (waitingCount > 0 && Rank(waiting[waitingCount - 1]) >= Rank(kind))
+                performLast();
+            waiting[waitingCount++] = kind;
+            operandDue = true;
+            break;
+        default: // "(" or a function name
+            if (!operandDue)
+                return std::nullopt;
+            waiting[waitingCount++] = kind;
+            depth += kind == ckOpen;
+            openDue = kind != ckOpen;
+        }
+    }
+    if (operandDue || depth > 0)
+        return std::nullopt;
+    while (waitingCount > 0)
+        performLast();
+    return values[0];
+}
+
+// Evaluates a plain text in one sweep and leaves the table and the position as
+// clearing, scanning and the passes leave them: the value in cell 1, behind it
+// the cells that stood behind the list. False when the text is not plain or
+// meets a fault; the passes then meet that fault as well, or one before it.
+bool EvaluatePlain(TCellTable& cells, int& position, const std::string& text, double x) {
+    int count = 0;
+    std::optional<double> value;
+    try {
+        value = CalculatePlain(text, x, count);
+    } catch (const EFault&) {
+        return false;
+    }
+    if (!value)
+        return false;
+    // Cells 2 to 50 take the values of the cells count - 1 places further on,
+    // cell 50's value where there is none, and all of them are empty.
+    const int shift = count - 1;
+    int i = 2;
+    for (; i + shift <= MaxCells; ++i) {
+        cells[i].Value = cells[i + shift].Value;
+        cells[i].Kind = ckEmpty;
+    }
+    for (const double last = cells[MaxCells].Value; i <= MaxCells; ++i) {
+        cells[i].Value = last;
+        cells[i].Kind = ckEmpty;
+    }
+    cells[1].Kind = ckNumber;
+    cells[1].Value = *value;
+    // The last pass with a step removes cells from cell 2 on.
+    position = count > 1 ? 2 : static_cast<int>(text.size()) + 1;
+    return true;
+}
+
 // Clears, scans and reduces; false when the text cannot be reduced or would
 // fill the table.
 bool Reduce(TCellTable& cells, int& position, const std::string& text, double x) {
+    if (EvaluatePlain(cells, position, text, x))
+        return true;
     ClearCells(cells);
     TCellList list(cells, position);
     if (!list.Scan(text, x))

@@ -6,9 +6,12 @@
 #include <QIcon>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -60,7 +63,11 @@ int main(int argc, char** argv) {
                              "QT_QPA_PLATFORM=offscreen to run without a screen.\n");
         return 1;
     }
+    // Fontconfig reads its configuration and font caches while the application
+    // object connects to the display; the windows need fonts right after.
+    std::thread fonts([] { FcInit(); });
     TApplication app(argc, argv);
+    fonts.join();
     IdentifyApplication();
     CreateProgram();
     Form1->show();

@@ -1,20 +1,36 @@
 #!/bin/sh
-# Installs the Debian packages the build, the program and the tests need.
+# Installs the Debian packages of the named lists that are not yet present:
+#   program  building and running the program (the default)
+#   tests    what the tests add: the fuzzers (clang), checks of the desktop
+#            files and of the package
+#   bench    what the benchmarks add
 # Does nothing when they are all present; uses sudo when not run as root.
+#   sh scripts/install-deps.sh [program] [tests] [bench]
 set -eu
 
-# Build and run; the fuzzers (clang); checks of the desktop files and the package.
 # Qt Charts draws the graphs and Qt SVG saves them; Debian 12's qt6-charts-dev
 # needs the OpenGL module's CMake files, which libqt6opengl6-dev brings.
-PACKAGES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
-qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
-clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
-if [ "${WITH_BENCH:-0}" = 1 ]; then
-    PACKAGES="$PACKAGES libbenchmark-dev libmuparser-dev valgrind"
-fi
+PROGRAM="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
+libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2"
+TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
+BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
+
+[ $# -gt 0 ] || set -- program
+packages=""
+for list in "$@"; do
+    case $list in
+    program) packages="$packages $PROGRAM" ;;
+    tests) packages="$packages $TESTS" ;;
+    bench) packages="$packages $BENCH" ;;
+    *)
+        echo "unknown package list: $list (program, tests or bench)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=""
-for p in $PACKAGES; do
+for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
         missing="$missing $p"
     fi

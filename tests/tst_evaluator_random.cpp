@@ -34,6 +34,9 @@ struct Outcome {
 };
 
 Table Cells{};
+// The scan's position in the text, then the cell that the reduction last handed
+// to DelCell.
+int Position = 0;
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -48,6 +51,7 @@ bool Same(const Table& a, const Table& b) {
 }
 
 void DelCell(int n) {
+    Position = n;
     if (n < 1 || n >= MaxCells)
         return;
     for (int i = n; i < MaxCells; ++i)
@@ -65,11 +69,14 @@ class Scanner {
     // Fills cells 1, 2, ...; false when the text would make a 50th cell.
     bool Scan() {
         for (position_ = 1; position_ <= static_cast<int>(text_.size()); ++position_) {
-            if (!NumberRun() || !Variable() || !OperatorOrBracket() || !Names())
+            if (!NumberRun() || !Variable() || !OperatorOrBracket() || !Names()) {
+                Position = position_;
                 return false;
+            }
             if (Cells[current_].Kind != ckEmpty)
                 ++current_;
         }
+        Position = position_;
         return true;
     }
 
@@ -417,6 +424,8 @@ QString Difference(const reference::Outcome& expected, const reference::Outcome&
             .arg(expected.Value, 0, 'g', 17);
     if (actual.Error.isEmpty() && std::isnan(actual.Value))
         return QStringLiteral("the value is not a number");
+    if (Position != reference::Position)
+        return QStringLiteral("position %1, expected %2").arg(Position).arg(reference::Position);
     for (int i = 0; i <= MaxCells; ++i)
         if (!reference::SameCell(Cells[i], reference::Cells[i]))
             return QStringLiteral("cell %1 is (%2, %3), expected (%4, %5)")
@@ -465,6 +474,7 @@ class TestEvaluatorRandom : public QObject {
                 ++boxes_;
         });
         reference::Cells = Cells;
+        reference::Position = Position;
     }
 
     void randomTexts_data() {
