@@ -19,7 +19,7 @@ target_compile_definitions(approx-methods PRIVATE
 # program runs from. It is a library of its own, which depends on nothing that
 # is built: its resource compiles at once instead of after the windows.
 set(approx_icon_files)
-foreach(size IN LISTS APPROX_ICON_SIZES)
+foreach(size IN LISTS APPROX_WINDOW_ICON_SIZES)
     list(APPEND approx_icon_files packaging/icons/${APPROX_APP_NAME}-${size}.png)
 endforeach()
 add_library(approx_icons OBJECT)

@@ -39,14 +39,11 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     : QWidget(window), geometry_(std::move(geometry)) {
     setObjectName(QStringLiteral("graphPanel"));
     setAccessibleName(QStringLiteral("График"));
-    view_ = new TGraphView(this);
     draw_.setSingleShot(true);
     draw_.setInterval(0);
     connect(&draw_, &QTimer::timeout, this, &TGraphPanel::Draw);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 6, 6);
-    layout->addWidget(view_);
-    addAction(view_->FitAction());
 
     button_ = new QPushButton(QStringLiteral("График"));
     button_->setObjectName(QStringLiteral("graphButton"));
@@ -77,6 +74,16 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
 
 TGraphPanel::~TGraphPanel() = default;
 
+TGraphView* TGraphPanel::View() {
+    if (!view_) {
+        view_ = new TGraphView(this);
+        view_->hide();
+        layout()->addWidget(view_);
+        addAction(view_->FitAction());
+    }
+    return view_;
+}
+
 QSize TGraphPanel::sizeHint() const {
     return QSize(380, 300);
 }
@@ -89,7 +96,8 @@ void TGraphPanel::SolutionStarted() {
     fault_.clear();
     geometry_->Start();
     // The last solution's graph goes at once, not when the new one is drawn.
-    view_->hide();
+    if (view_)
+        view_->hide();
     Changed();
 }
 
@@ -120,7 +128,7 @@ void TGraphPanel::Draw() {
     if (!fault_.isEmpty())
         picture.Note = "Вычисление прервано: " +
                        QString::fromStdString(DefaultErrorBoxText(fault_.toStdString()));
-    view_->Show(picture);
+    View()->Show(picture);
     view_->show();
 }
 

@@ -24,7 +24,9 @@ class TGraphPanel : public QWidget {
     TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry);
     ~TGraphPanel() override;
 
-    TGraphView* View() const { return view_; }
+    // The chart, made when it is first needed, so that it costs the program's
+    // start nothing.
+    TGraphView* View();
     QPushButton* Button() const { return button_; }
 
     // The graph shows the window's latest step.
@@ -44,7 +46,7 @@ class TGraphPanel : public QWidget {
     void Draw();
 
     std::unique_ptr<TGeometry> geometry_;
-    TGraphView* view_;
+    TGraphView* view_ = nullptr;
     QPushButton* button_;
     QTimer draw_;
     QString fault_;

@@ -7,3 +7,6 @@ set(APPROX_APP_ID "org.approxmethods.ApproxMethods")
 set(APPROX_APP_NAME "approx-methods")
 # The sizes of the PNG icons under packaging/icons.
 set(APPROX_ICON_SIZES 16 24 32 48 64 128 256)
+# The sizes the executable carries for its windows' title bars and the task
+# bar; each is decoded at start, and the larger ones come from the installed theme.
+set(APPROX_WINDOW_ICON_SIZES 16 24 32 48 64)
