@@ -506,15 +506,12 @@ bool EvaluatePlain(TCellTable& cells, int& position, const std::string& text, do
     // Cells 2 to 50 take the values of the cells count - 1 places further on,
     // cell 50's value where there is none, and all of them are empty.
     const int shift = count - 1;
-    int i = 2;
-    for (; i + shift <= MaxCells; ++i) {
-        cells[i].Value = cells[i + shift].Value;
+    const int moved = MaxCells - 1 - shift;
+    const TCell last = cells[MaxCells];
+    std::memmove(&cells[2], &cells[2 + shift], sizeof(TCell) * static_cast<std::size_t>(moved));
+    std::fill(&cells[2 + moved], &cells[MaxCells + 1], last);
+    for (int i = 2; i <= MaxCells; ++i)
         cells[i].Kind = ckEmpty;
-    }
-    for (const double last = cells[MaxCells].Value; i <= MaxCells; ++i) {
-        cells[i].Value = last;
-        cells[i].Kind = ckEmpty;
-    }
     cells[1].Kind = ckNumber;
     cells[1].Value = *value;
     // The last pass with a step removes cells from cell 2 on.
@@ -550,7 +547,9 @@ void DelCell(int n) {
         ShiftCells(Cells, n, 1);
 }
 
-std::vector<TScannedCell> ScanCells(const std::string& text) {
+// Cold: the checks call it as the user types, and it stays out of the way of
+// the evaluation's own code.
+[[gnu::cold]] std::vector<TScannedCell> ScanCells(const std::string& text) {
     std::vector<TScannedCell> cells;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
