@@ -2,6 +2,7 @@
 // What the four step windows share: the look of their marks and step numbers,
 // and the texts of the rows that show numbers.
 
+#include "methods/Rows.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 
@@ -11,21 +12,6 @@
 #include <vector>
 
 class TRowLayout;
-
-// One piece of a row as a reader meets it, left to right.
-struct TRowPiece {
-    // A label; for a fraction, its numerator.
-    TLabel* Text = nullptr;
-    // A fraction: the bar under the numerator and the denominator under the bar.
-    TBevel* Bar = nullptr;
-    TLabel* Under = nullptr;
-    // A step number raised over the piece before it, at its given offset from it.
-    bool Raised = false;
-};
-
-// One row of a step window: its pieces in reading order, all in one parent
-// (the window or a group box).
-using TRow = std::vector<TRowPiece>;
 
 // The base of the method windows. Its rows say how the window is read and are
 // laid out after every step; its texts can be selected with the mouse and

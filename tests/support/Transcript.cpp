@@ -7,12 +7,14 @@
 #include "methods/Unit6.h"
 #include "methods/Unit7.h"
 #include "methods/Unit8.h"
+#include "search/Unit3.h"
+#include "search/Unit9.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QtTest>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -73,9 +75,12 @@ class Recorder {
                         .arg(QString::fromStdString(dialog.Title),
                              QString::fromStdString(dialog.Text));
         DialogRecorder::Instance().Clear();
+        // The program's windows in the order of their creation; Qt's own list
+        // of windows has no fixed order.
         Controls(Form1, out_);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != Form1 && window->isVisible())
+        for (QWidget* window : std::initializer_list<QWidget*>{Form2, Get_ab, MetodKas, MetodKas2,
+                                                               MetodDel, MetodIter, SetAB})
+            if (window->isVisible())
                 Controls(window, out_);
         SharedValues(out_);
         Table(out_);
