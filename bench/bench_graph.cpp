@@ -11,7 +11,7 @@
 
 #include "graph/GraphPanel.h"
 #include "graph/GraphView.h"
-#include "main/Program.h"
+#include "app/Program.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "methods/Unit5.h"

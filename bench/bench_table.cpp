@@ -6,7 +6,7 @@
 
 #include "bench/Figures.h"
 #include "evaluator/Unit4.h"
-#include "main/Program.h"
+#include "app/Program.h"
 #include "main/Unit1.h"
 #include "platform/Faults.h"
 #include "search/Unit3.h"

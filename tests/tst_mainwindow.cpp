@@ -2,7 +2,7 @@
 // evaluation at x, the key filters, and the solve request's checks.
 
 #include "evaluator/Unit4.h"
-#include "main/Program.h"
+#include "app/Program.h"
 #include "main/Unit1.h"
 #include "methods/Unit2.h"
 #include "tests/support/TestSupport.h"

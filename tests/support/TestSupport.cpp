@@ -1,6 +1,6 @@
 #include "tests/support/TestSupport.h"
 
-#include "main/Program.h"
+#include "app/Program.h"
 #include "main/Unit1.h"
 #include "solution/SaveFiles.h"
 

@@ -1,4 +1,4 @@
-#include "main/Program.h"
+#include "app/Program.h"
 #include "main/Unit1.h"
 
 #include <QApplication>

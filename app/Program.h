@@ -1,5 +1,6 @@
 #pragma once
-// The program's start, shared by main() and the tests.
+// The program's start, shared by main() and the tests: the windows, then what
+// is built beside them.
 
 #include <QString>
 
