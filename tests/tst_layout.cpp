@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -177,27 +178,17 @@ class TProbeForm : public TForm {
 class TestLayout : public QObject {
     Q_OBJECT
 
-    QList<TEdit*> fields;
-    QStringList saved;
+    std::optional<FieldsKept> kept;
 
   private slots:
-    void initTestCase() {
-        EnsureProgram();
-        fields = Form1->findChildren<TEdit*>() + Get_ab->findChildren<TEdit*>();
-    }
+    void initTestCase() { EnsureProgram(); }
 
     void init() {
-        saved.clear();
-        for (const TEdit* field : fields)
-            saved << field->text();
+        kept.emplace();
         DialogRecorder::Instance().Clear();
     }
 
-    void cleanup() {
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            SetField(fields[i], saved[i]);
-        Form1->TabbedNotebook1->setCurrentIndex(0);
-    }
+    void cleanup() { kept.reset(); }
 
     // A window that would not fit the screen takes the room from its side panel
     // first, all of it when the panel would be left with less than it can do

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -81,8 +82,7 @@ class TestPlainText : public QObject {
     Q_OBJECT
 
     DialogRecorder& rec = DialogRecorder::Instance();
-    QList<TEdit*> fields;
-    QStringList saved;
+    std::optional<FieldsKept> kept;
 
     void hostileTexts() {
         QTest::addColumn<QString>("text");
@@ -95,23 +95,14 @@ class TestPlainText : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        EnsureProgram();
-        fields = Form1->findChildren<TEdit*>() + Get_ab->findChildren<TEdit*>();
-    }
+    void initTestCase() { EnsureProgram(); }
 
     void init() {
-        saved.clear();
-        for (const TEdit* field : fields)
-            saved << field->text();
+        kept.emplace();
         rec.Clear();
     }
 
-    void cleanup() {
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            SetField(fields[i], saved[i]);
-        Form1->TabbedNotebook1->setCurrentIndex(0);
-    }
+    void cleanup() { kept.reset(); }
 
     void numberFields_data() { hostileTexts(); }
 

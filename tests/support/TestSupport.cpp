@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "main/Unit1.h"
+#include "search/Unit3.h"
 #include "solution/SaveFiles.h"
 
 #include <QApplication>
@@ -64,20 +65,28 @@ void SetField(TEdit* field, const QString& text) {
     field->setText(text);
 }
 
+FieldsKept::FieldsKept() : page_(Form1->TabbedNotebook1->currentIndex()) {
+    for (TEdit* field : Form1->findChildren<TEdit*>() + Get_ab->findChildren<TEdit*>())
+        texts_.emplace_back(field, field->text());
+}
+
+FieldsKept::~FieldsKept() {
+    for (const auto& [field, text] : texts_)
+        SetField(field, text);
+    Form1->TabbedNotebook1->setCurrentIndex(page_);
+}
+
 void ProgramTest::initTestCase() {
     EnsureProgram();
-    for (TEdit* field : Form1->findChildren<TEdit*>())
-        texts_.emplace_back(field, field->text());
 }
 
 void ProgramTest::init() {
     DialogRecorder::Instance().Clear();
+    kept_.emplace();
 }
 
 void ProgramTest::cleanup() {
-    for (const auto& [field, text] : texts_)
-        SetField(field, text);
-    Form1->TabbedNotebook1->setCurrentIndex(0);
+    kept_.reset();
     QCOMPARE(DialogRecorder::Instance().Texts(), QStringList());
 }
 

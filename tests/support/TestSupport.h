@@ -6,14 +6,15 @@
 #include "platform/Dialogs.h"
 
 #include <QEvent>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -40,9 +41,23 @@ QList<TEdit*> PageFields(int page);
 // Puts a text into a field as the program would (no key filter).
 void SetField(TEdit* field, const QString& text);
 
+// Keeps the texts of the main window's and the function table's fields and the
+// main window's page, and puts them back when it ends.
+class FieldsKept {
+  public:
+    FieldsKept();
+    ~FieldsKept();
+    FieldsKept(const FieldsKept&) = delete;
+    FieldsKept& operator=(const FieldsKept&) = delete;
+
+  private:
+    std::vector<std::pair<TEdit*, QString>> texts_;
+    int page_;
+};
+
 // The base of a test class that leaves the program as it found it: after each
-// test the main window's fields and page are put back, and a test that made
-// the program show a dialog fails.
+// test the fields and the page are put back, and a test that made the program
+// show a dialog fails.
 class ProgramTest : public QObject {
     Q_OBJECT
   private slots:
@@ -51,7 +66,7 @@ class ProgramTest : public QObject {
     void cleanup();
 
   private:
-    std::vector<std::pair<TEdit*, QString>> texts_;
+    std::optional<FieldsKept> kept_;
 };
 
 // Runs `action` inside the next modal window that opens (the argument is that
