@@ -509,7 +509,7 @@ bool EvaluatePlain(TCellTable& cells, int& position, const std::string& text, do
     const int moved = MaxCells - 1 - shift;
     const TCell last = cells[MaxCells];
     std::memmove(&cells[2], &cells[2 + shift], sizeof(TCell) * static_cast<std::size_t>(moved));
-    std::fill(&cells[2 + moved], &cells[MaxCells + 1], last);
+    std::fill(cells.begin() + 2 + moved, cells.end(), last);
     for (int i = 2; i <= MaxCells; ++i)
         cells[i].Kind = ckEmpty;
     cells[1].Kind = ckNumber;
