@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

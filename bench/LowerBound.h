@@ -7,7 +7,7 @@
 // double. Only working that order out is left out, which CalcExpr does anew on
 // every call. On these texts it gives CalcExpr's results bit for bit.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // divides the difference.
 //   bench_calls <calls> [text]   (the text defaults to the chord page's function)
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 
 #include <cstdio>
 #include <cstdlib>

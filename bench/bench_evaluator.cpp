@@ -9,7 +9,7 @@
 
 #include "bench/Figures.h"
 #include "bench/LowerBound.h"
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 
 #include <muParser.h>

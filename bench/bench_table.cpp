@@ -5,11 +5,11 @@
 // f for each row, x advanced as the window advances it).
 
 #include "bench/Figures.h"
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "app/Program.h"
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "platform/Faults.h"
-#include "search/Unit3.h"
+#include "search/FunctionTableWindow.h"
 #include "texts/NumberTexts.h"
 
 #include <QApplication>

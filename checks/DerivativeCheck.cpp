@@ -1,6 +1,6 @@
 #include "checks/DerivativeCheck.h"
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 

@@ -1,6 +1,6 @@
 #include "checks/TextCheck.h"
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Faults.h"
 
 #include <algorithm>

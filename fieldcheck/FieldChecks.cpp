@@ -2,7 +2,7 @@
 
 #include "checks/DerivativeCheck.h"
 #include "checks/TextCheck.h"
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"

@@ -4,7 +4,7 @@
 // rest). Input: the text, then optionally a zero byte and up to eight bytes of x
 // (see ReadDouble); without them x is 2.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "fuzz/FuzzChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"

@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/Unit1.h"
-#include "methods/Unit7.h"
+#include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
 
 #include <QLabel>
 

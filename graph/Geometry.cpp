@@ -1,6 +1,6 @@
 #include "graph/Geometry.h"
 
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
 #include "texts/NumberTexts.h"
 

@@ -2,11 +2,11 @@
 
 #include "graph/GraphPanel.h"
 #include "graph/MethodGraphs.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
 
 #include <memory>
 

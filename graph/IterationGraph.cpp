@@ -1,7 +1,7 @@
 #include "graph/MethodGraphs.h"
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
-#include "methods/Unit8.h"
+#include "methods/IterationWindow.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // table of its own, so the program's table stays as the steps leave it, and it
 // never shows a box: a point where the function cannot be computed is a gap.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "graph/MethodGraphs.h"
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
 
 #include <QLabel>
 

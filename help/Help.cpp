@@ -1,14 +1,14 @@
 #include "help/Help.h"
 
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
 #include "platform/Controls.h"
-#include "search/Unit3.h"
-#include "search/Unit9.h"
+#include "search/FunctionTableWindow.h"
+#include "search/IntervalSearchWindow.h"
 
 #include <QEvent>
 #include <QPointer>

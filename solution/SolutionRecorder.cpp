@@ -1,6 +1,6 @@
 #include "solution/SolutionRecorder.h"
 
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 
 #include <QHash>
 

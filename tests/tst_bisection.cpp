@@ -2,8 +2,8 @@
 // bisection page: the rows of a step, the walk to the end, the two ways a
 // solution ends, and a fault inside a step.
 
-#include "main/Unit1.h"
-#include "methods/Unit7.h"
+#include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

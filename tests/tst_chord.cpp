@@ -2,8 +2,8 @@
 // worked example step by step, the end of a solution, faults in the first and
 // in a later step, and a new request after an earlier solution.
 
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 // Derivatives are written in the program's order: "^", "*", "/", "-", "+".
 
 #include "checks/DerivativeCheck.h"
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 
 #include <QtTest>

@@ -4,11 +4,11 @@
 // the pages and group boxes are drawn as designed, and the step windows' texts
 // can be selected and copied.
 
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
-#include "search/Unit3.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
+#include "search/FunctionTableWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>

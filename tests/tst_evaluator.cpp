@@ -1,7 +1,7 @@
 // The evaluator: fixed operator order, power rules, functions, brackets, names
 // inside words, the refusal of texts it cannot reduce, and every fault text.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 
 #include <QtTest>

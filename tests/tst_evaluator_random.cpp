@@ -4,7 +4,7 @@
 // cell at a time and the whole pass counter. Both work from the same table, so
 // the values that earlier evaluations left in unused cells take part as well.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"

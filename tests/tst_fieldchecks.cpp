@@ -4,10 +4,10 @@
 // compared with f; and the checks leave every solve as it was, leave the
 // program's table alone and never show a dialog.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "fieldcheck/FieldChecks.h"
-#include "main/Unit1.h"
-#include "methods/Unit5.h"
+#include "main/MainWindow.h"
+#include "methods/TangentStartWindow.h"
 #include "tests/support/ReasonTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"

@@ -3,16 +3,16 @@
 // text the evaluator refuses, the same solves with the graph shown and hidden,
 // the choice remembered, zoom and fit, and saving as PNG and SVG.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphView.h"
 #include "graph/MethodGraphs.h"
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
 #include "platform/Dialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"

@@ -2,7 +2,7 @@
 // where f cannot be computed or leaves the window, nothing for a text the
 // evaluator refuses, and never a touch of the program's own cell table.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "graph/Sampler.h"
 
 #include <QtTest>

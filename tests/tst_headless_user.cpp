@@ -6,16 +6,16 @@
 // the program defines, no label shows an infinity, a NaN or an empty number, and
 // the step counter and the shared values agree with what the windows show.
 
-#include "evaluator/Unit4.h"
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
+#include "evaluator/Evaluator.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
 #include "platform/Dialogs.h"
-#include "search/Unit3.h"
-#include "search/Unit9.h"
+#include "search/FunctionTableWindow.h"
+#include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 #include "texts/NumberTexts.h"
 

@@ -2,8 +2,8 @@
 // iteration page: the rows of a step, the formula text, the walk to the end and
 // a fault inside a step.
 
-#include "main/Unit1.h"
-#include "methods/Unit8.h"
+#include "main/MainWindow.h"
+#include "methods/IterationWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -3,14 +3,14 @@
 // group box, and no text is cut. The same binary runs at device pixel ratio 1
 // and 2 (see CMakeLists.txt).
 
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
-#include "search/Unit3.h"
-#include "search/Unit9.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
+#include "search/FunctionTableWindow.h"
+#include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScreen>

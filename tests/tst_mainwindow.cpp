@@ -1,10 +1,10 @@
 // The main window through its real controls: start state, page switch, the
 // evaluation at x, the key filters, and the solve request's checks.
 
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "app/Program.h"
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

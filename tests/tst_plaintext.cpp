@@ -3,11 +3,11 @@
 // never read as markup, and nothing they name is loaded. An error box that
 // cannot be shown does not bring the program down.
 
-#include "main/Unit1.h"
-#include "methods/Unit5.h"
-#include "methods/Unit8.h"
+#include "main/MainWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/IterationWindow.h"
 #include "platform/QtPlatform.h"
-#include "search/Unit3.h"
+#include "search/FunctionTableWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The interval search through the real windows: the walk on each page, its
 // faults, the walks that would never end, and "Далее >>>".
 
-#include "main/Unit1.h"
-#include "methods/Unit7.h"
-#include "search/Unit9.h"
+#include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
+#include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

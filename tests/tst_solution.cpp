@@ -2,13 +2,13 @@
 // changes nothing of what they show, and is copied, saved and printed; the
 // function table's rows are saved too.
 
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
-#include "search/Unit3.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
+#include "search/FunctionTableWindow.h"
 #include "solution/SaveFiles.h"
 #include "solution/SolutionRecords.h"
 #include "tests/support/TestSupport.h"

@@ -1,11 +1,11 @@
 // The rows the step windows declare: how each window is read and laid out.
 // Every label stands in exactly one row, in the parent of its row.
 
-#include "methods/Unit2.h"
-#include "methods/Unit5.h"
-#include "methods/Unit6.h"
-#include "methods/Unit7.h"
-#include "methods/Unit8.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/IterationWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // error of x, the conversion of its fields, the tables that would never end,
 // a fault in the middle, and a long table that fills in batches.
 
-#include "main/Unit1.h"
-#include "search/Unit3.h"
+#include "main/MainWindow.h"
+#include "search/FunctionTableWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTimer>

@@ -3,7 +3,7 @@
 // random texts, and the program's table left alone.
 
 #include "checks/TextCheck.h"
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "tests/support/ReasonTable.h"

@@ -1,8 +1,8 @@
 #include "tests/support/TestSupport.h"
 
 #include "app/Program.h"
-#include "main/Unit1.h"
-#include "search/Unit3.h"
+#include "main/MainWindow.h"
+#include "search/FunctionTableWindow.h"
 #include "solution/SaveFiles.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "search/Unit9.h"
+#include "search/IntervalSearchWindow.h"
 
-#include "evaluator/Unit4.h"
-#include "main/Unit1.h"
-#include "methods/Unit2.h"
+#include "evaluator/Evaluator.h"
+#include "main/MainWindow.h"
+#include "methods/ChordWindow.h"
 
 #include <set>
 #include <utility>

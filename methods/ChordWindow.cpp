@@ -1,6 +1,6 @@
-#include "methods/Unit2.h"
+#include "methods/ChordWindow.h"
 
-#include "main/Unit1.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"

@@ -1,9 +1,9 @@
-#include "methods/Unit7.h"
+#include "methods/BisectionWindow.h"
 
-#include "evaluator/Unit4.h"
-#include "main/Unit1.h"
+#include "evaluator/Evaluator.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
-#include "methods/Unit2.h"
+#include "methods/ChordWindow.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 

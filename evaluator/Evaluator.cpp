@@ -1,4 +1,4 @@
-#include "evaluator/Unit4.h"
+#include "evaluator/Evaluator.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"

@@ -1,7 +1,7 @@
-#include "search/Unit3.h"
+#include "search/FunctionTableWindow.h"
 
-#include "evaluator/Unit4.h"
-#include "main/Unit1.h"
+#include "evaluator/Evaluator.h"
+#include "main/MainWindow.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 

@@ -1,10 +1,10 @@
-#include "methods/Unit5.h"
+#include "methods/TangentStartWindow.h"
 
-#include "evaluator/Unit4.h"
-#include "main/Unit1.h"
+#include "evaluator/Evaluator.h"
+#include "main/MainWindow.h"
 #include "methods/StepWindow.h"
-#include "methods/Unit2.h"
-#include "methods/Unit6.h"
+#include "methods/ChordWindow.h"
+#include "methods/TangentWindow.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
