@@ -1,9 +1,6 @@
 #include "graph/MethodGraphs.h"
 #include "main/MainWindow.h"
-#include "methods/StepWindow.h"
 #include "methods/ChordWindow.h"
-
-#include <QLabel>
 
 #include <cmath>
 
@@ -13,25 +10,18 @@ void TChordGraph::Start() {
     b_ = ValB;
 }
 
-// Row 1 shows the ends as "f(b)  -  f(a)", row 2 the values as "f(b) — f(a)".
+// What the step computed, once it got as far as the new approximation.
 void TChordGraph::StepDone() {
-    const QString ends = QStringLiteral(R"(^f\((.+)\)  -  f\((.+)\)$)");
-    const QStringList values = window_->Label10->text().split(DashMinus);
-    const std::optional<double> a = ShownNumber(Captured(window_->Label5, ends, 2));
-    const std::optional<double> b = ShownNumber(Captured(window_->Label5, ends, 1));
-    const std::optional<double> fa = ShownNumber(values.value(1));
-    const std::optional<double> fb = ShownNumber(values.value(0));
-    const std::optional<double> x = ShownNumber(window_->Label15->text());
-    if (!a || !b || !fa || !fb || !x)
+    const TChordStep& s = window_->LastStep();
+    if (s.Stage < TChordStage::Distance)
         return;
-    steps_.push_back({StepNumber(), *a, *b, *fa, *fb, *x, !window_->Label25->isHidden(), ValA, ValB,
-                      window_->Label26->text()});
+    steps_.push_back({s.N, s.A, s.B, s.FA, s.FB, s.X, s.End, ValA, ValB, window_->Label26->text()});
 }
 
 TGraphPicture TChordGraph::Picture() const {
     if (steps_.isEmpty())
         return Curve(QStringLiteral("f(x)"), a_, b_);
-    const TChordStep& step = steps_.back();
+    const TChordGraphStep& step = steps_.back();
     const double margin = std::fabs(step.B - step.A) / 4;
     TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
                                   std::max(step.A, step.B) + margin);
@@ -48,7 +38,7 @@ TGraphPicture TChordGraph::Picture() const {
     ends.Add(QPointF(step.A, step.FA), QStringLiteral("a"));
     ends.Add(QPointF(step.B, step.FB), QStringLiteral("b"));
     picture.Marks << ends;
-    AddApproximations(picture, EarlierSteps([](const TChordStep& s) { return QPointF(s.X, 0); }),
+    AddApproximations(picture, EarlierSteps([](const TChordGraphStep& s) { return QPointF(s.X, 0); }),
                       QPointF(step.X, 0), step.N, step.End, step.Root);
     return picture;
 }

@@ -15,7 +15,7 @@ class TMetodIter;
 
 // A chord step: the ends and the values shown, the crossing x(n), the new
 // interval; at the end, the root's text.
-struct TChordStep {
+struct TChordGraphStep {
     int N;
     double A, B, FA, FB, X;
     bool End;
@@ -25,7 +25,7 @@ struct TChordStep {
 
 // The chord through (a, f(a)) and (b, f(b)), its crossing x(n) and the new
 // interval, over the curve of f around the step's interval.
-class TChordGraph : public TStepGeometry<TForm2, TChordStep> {
+class TChordGraph : public TStepGeometry<TForm2, TChordGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;

@@ -13,14 +13,6 @@
 
 #include <QTabBar>
 
-double XFind = 0;
-double ValA = 0;
-double ValB = 0;
-double Eps = 0;
-double XPrev = 0;
-std::int32_t StepNo = 0;
-std::uint8_t Digits = 0;
-
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -71,6 +63,7 @@ TForm1::TForm1() {
     CreatePage2(TabbedNotebook1->AddPage("Метод половинного деления"));
     CreatePage3(TabbedNotebook1->AddPage("Метод итераций"));
     SetTabOrder();
+    SetRequestSource(this);
 
     Bind(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -201,6 +194,41 @@ void TForm1::Button1Click() {
 
 void TForm1::BitBtn2Click() {
     SetAB->ShowModal();
+}
+
+int TForm1::CurrentPage() const {
+    return TabbedNotebook1->currentIndex();
+}
+
+std::string TForm1::FunctionText(TFunctionField field) const {
+    switch (field) {
+    case TFunctionField::Chord:
+        return Std(Edit3->text());
+    case TFunctionField::Tangent:
+        return Std(Edit7->text());
+    case TFunctionField::TangentDerivative:
+        return Std(Edit8->text());
+    case TFunctionField::TangentSecond:
+        return Std(Edit6->text());
+    case TFunctionField::Bisection:
+        return Std(Edit15->text());
+    case TFunctionField::Iteration:
+        return Std(Edit18->text());
+    }
+    return {};
+}
+
+void TForm1::WriteInterval(int page, const std::string& a, const std::string& b) {
+    TEdit* const ends[][2] = {{Edit1, Edit2}, {Edit11, Edit12}, {Edit9, Edit10}, {Edit16, nullptr}};
+    if (page < 0 || page > 3)
+        return;
+    ends[page][0]->setText(QString::fromStdString(a));
+    if (ends[page][1])
+        ends[page][1]->setText(QString::fromStdString(b));
+}
+
+void TForm1::Solve() {
+    BitBtn1Click();
 }
 
 void TForm1::ReadField(const TEdit* field, double& value) {

@@ -1,22 +1,12 @@
 #pragma once
 // The main window: the four method pages, the evaluation at one x, the buttons
-// of the two aids and the solve request; and the program-wide shared values.
+// of the two aids and the solve request that fills the shared values.
 
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
+#include "request/SharedValues.h"
 
-#include <cstdint>
-
-// Shared values, zero at start.
-extern double XFind;        // the x of the evaluation at one point
-extern double ValA;         // the end a; on the iteration page the current approximation
-extern double ValB;         // the end b
-extern double Eps;          // the tolerance e, never rounded
-extern double XPrev;        // the chord method's previous approximation
-extern std::int32_t StepNo; // the number of the current step
-extern std::uint8_t Digits; // the places of the tolerance text
-
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TRequestSource {
     Q_OBJECT
   public:
     TForm1();
@@ -82,6 +72,11 @@ class TForm1 : public TForm {
     void Edit16KeyPress(QObject* Sender, QChar& Key);
     void Edit18KeyPress(QObject* Sender, QChar& Key);
     void BitBtn2Click();
+
+    int CurrentPage() const override;
+    std::string FunctionText(TFunctionField field) const override;
+    void WriteInterval(int page, const std::string& a, const std::string& b) override;
+    void Solve() override;
 
   private:
     void CreatePage0(QWidget* page);

@@ -1,7 +1,7 @@
 #include "methods/BisectionWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "request/SharedValues.h"
 #include "methods/StepWindow.h"
 #include "methods/ChordWindow.h"
 #include "platform/Faults.h"
@@ -98,7 +98,7 @@ void TMetodDel::TestWidth(const QString& sa, const QString& sb, const QString& s
 }
 
 double TMetodDel::WriteSignRow(TLabel* row, const QString& sx, double x) {
-    double f = CalcExpr(Form1->Edit15->text().toStdString(), x);
+    double f = CalcExpr(FunctionText(TFunctionField::Bisection), x);
     const QString sf = Form2->SetFormat(f);
     row->setText("f(" + sx + ") = " + sf + (f > 0 ? "  > 0" : "  < 0"));
     return f;

@@ -1,33 +1,9 @@
 #include "methods/ChordWindow.h"
 
-#include "main/MainWindow.h"
-#include "methods/StepWindow.h"
-#include "platform/Faults.h"
+#include "request/SharedValues.h"
 #include "texts/NumberTexts.h"
 
-#include <cmath>
-
 TForm2* Form2 = nullptr;
-
-namespace {
-
-// p / q; a zero denominator is a fault, never an infinity.
-double Divide(double p, double q) {
-    if (q == 0) {
-        if (p == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return StoreDouble(static_cast<long double>(p) / q);
-}
-
-// True when f at `end` has the same strict sign as fx. f is evaluated only
-// when fx is not 0, and at most once.
-bool SameSign(double fx, double end) {
-    return (fx < 0 && Form1->GetFunc(end) < 0) || (fx > 0 && Form1->GetFunc(end) > 0);
-}
-
-} // namespace
 
 TForm2::TForm2() {
     setWindowTitle("Решение МЕТОДОМ ХОРД");
@@ -35,6 +11,13 @@ TForm2::TForm2() {
     CreateFormulaRows();
     Button1 = NextButton(this, 184, 344, 161);
     CreateResultBox();
+    NameControls({{"Label2", Label2},   {"Label4", Label4},   {"Label5", Label5},
+                  {"Label8", Label8},   {"Label10", Label10}, {"Label12", Label12},
+                  {"Label14", Label14}, {"Label15", Label15}, {"Label16", Label16},
+                  {"Label17", Label17}, {"Label18", Label18}, {"Label19", Label19},
+                  {"Label20", Label20}, {"Label21", Label21}, {"Label22", Label22},
+                  {"Label24", Label24}, {"Label25", Label25}, {"Label26", Label26},
+                  {"Button1", Button1}});
     Bind(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
@@ -89,106 +72,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::MetodHord() {
-    if (StepNo == 0)
-        ShowFirstStepRows();
-    ++StepNo;
-    Label2->setText(StepText(StepNo));
-
-    const QString sa = SetFormat(ValA);
-    const QString sb = SetFormat(ValB);
-    WriteEndsRow(sa, sb);
-
-    double fa = Form1->GetFunc(ValA);
-    double fb = Form1->GetFunc(ValB);
-    const QString sfa = SetFormat(fa);
-    const QString sfb = SetFormat(fb);
-    WriteValuesRow(sa, sb, sfa, sfb);
-
-    double x = ChordPoint(fa, fb);
-    const QString sx = SetFormat(x);
-    Label15->setText(sx);
-
-    // The first step never ends the solution.
-    if (StepNo >= 2 && !DistanceAboveEps(x, sx)) {
-        ShowRoot(sx);
-        return;
-    }
-    const double fx = WriteFunctionRow(x, sx);
-    MoveEnd(x, fx);
-    WriteIntervalRow();
-    XPrev = x;
-}
-
-// A new solution starts without the difference row and the end of the last one.
-void TForm2::ShowFirstStepRows() {
-    SetShown({Label21, Label20, Label22, Label18, Label25, Label26}, false);
-    SetShown({Label16, Label17, Label24, Label19}, true);
-}
-
-void TForm2::WriteEndsRow(const QString& sa, const QString& sb) {
-    Label4->setText(sa + "* f(" + sb + ")  -  " + sb + "* f(" + sa + ")");
-    Label5->setText("f(" + sb + ")  -  f(" + sa + ")");
-}
-
-void TForm2::WriteValuesRow(const QString& sa, const QString& sb, const QString& sfa,
-                            const QString& sfb) {
-    Label8->setText(sa + " * " + sfb + DashMinus + sb + " * " + sfa);
-    Label10->setText(sfb + DashMinus + sfa);
-}
-
-double TForm2::ChordPoint(double fa, double fb) {
-    double p =
-        StoreDouble(static_cast<long double>(ValA) * fb - static_cast<long double>(ValB) * fa);
-    double q = StoreDouble(static_cast<long double>(fb) - fa);
-    const QString sp = SetFormat(p);
-    const QString sq = SetFormat(q);
-    Label12->setText(sp);
-    Label14->setText(sq);
-    return Divide(p, q);
-}
-
-bool TForm2::DistanceAboveEps(double x, const QString& sx) {
-    SetShown({Label21, Label20, Label22, Label18}, true);
-    Label22->setText(StepText(StepNo));
-    Label20->setText(StepText(StepNo - 1));
-    const QString sp = SetFormat(XPrev);
-    double d = StoreDouble(std::fabs(static_cast<long double>(XPrev) - x));
-    const QString sd = SetFormat(d);
-    Label18->setText(DifferenceRow(sp, sx, sd));
-    const bool above = d > Eps;
-    Label18->setText(Label18->text() + (above ? "   >  " : "   <  ") + ToleranceSign);
-    return above;
-}
-
-// The end: the root stays on view and no further step can be asked for.
-void TForm2::ShowRoot(const QString& sx) {
-    Button1->setEnabled(false);
-    Label26->setText("x = " + sx);
-    SetShown({Label25, Label26}, true);
-    SetShown({Label16, Label17, Label24, Label19}, false);
-}
-
-double TForm2::WriteFunctionRow(double x, const QString& sx) {
-    Label17->setText(StepText(StepNo));
-    double fx = Form1->GetFunc(x);
-    const QString sfx = SetFormat(fx);
-    Label24->setText("f(" + sx + ") = " + sfx);
-    return fx;
-}
-
-// The end at which f has the same sign as at x takes x; a rounded f(x) of 0
-// moves neither end.
-void TForm2::MoveEnd(double x, double fx) {
-    if (SameSign(fx, ValA))
-        ValA = x;
-    else if (SameSign(fx, ValB))
-        ValB = x;
-}
-
-void TForm2::WriteIntervalRow() {
-    const QString sa = SetFormat(ValA);
-    const QString sb = SetFormat(ValB);
-    Label19->setText("=>   [" + sa + " ; " + sb + "]");
+    ChordStep(Shared, FunctionText(TFunctionField::Chord), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TForm2::Rows() const {

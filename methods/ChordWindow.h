@@ -4,6 +4,7 @@
 // values into display texts that every window uses.
 
 #include "methods/StepWindow.h"
+#include "solve/ChordSteps.h"
 
 #include <QString>
 
@@ -51,23 +52,14 @@ class TForm2 : public TStepForm {
 
     std::vector<TRow> Rows() const override;
 
+    // The numbers of the last step, as far as it got.
+    const TChordStep& LastStep() const { return step_; }
+
   private:
     void CreateFormulaRows();
     void CreateResultBox();
 
-    void ShowFirstStepRows();
-    void WriteEndsRow(const QString& sa, const QString& sb);
-    void WriteValuesRow(const QString& sa, const QString& sb, const QString& sfa,
-                        const QString& sfb);
-    // Row 3: p and q rounded and written; returns p / q, not yet rounded.
-    double ChordPoint(double fa, double fb);
-    // The difference test; false when the distance is within the tolerance.
-    bool DistanceAboveEps(double x, const QString& sx);
-    void ShowRoot(const QString& sx);
-    // The f(x) row; returns f(x) rounded.
-    double WriteFunctionRow(double x, const QString& sx);
-    void MoveEnd(double x, double fx);
-    void WriteIntervalRow();
+    TChordStep step_;
 };
 
 extern TForm2* Form2;

@@ -1,7 +1,7 @@
 #include "methods/IterationWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "request/SharedValues.h"
 #include "methods/StepWindow.h"
 #include "methods/ChordWindow.h"
 #include "platform/Faults.h"
@@ -56,7 +56,7 @@ void TMetodIter::PerformStep() {
     const int n = StepNo;
     Label2->setText(StepText(n));
     const QString sx = Form2->SetFormat(ValA);
-    const QString function = Form1->Edit18->text();
+    const QString function = QString::fromStdString(FunctionText(TFunctionField::Iteration));
     Label4->setText(FormulaText(function, sx));
     double g = CalcExpr(function.toStdString(), ValA);
     const QString sg = Form2->SetFormat(g);

@@ -72,6 +72,28 @@ bool TStepForm::HasSelectedText() const {
                        [](const TLabel* label) { return label->hasSelectedText(); });
 }
 
+void TStepForm::NameControls(std::initializer_list<std::pair<const char*, QWidget*>> controls) {
+    for (const auto& [name, control] : controls)
+        controls_[name] = control;
+}
+
+QWidget* TStepForm::Control(const char* name) const {
+    return controls_.at(name);
+}
+
+void TStepForm::Write(const char* control, const std::string& text) {
+    qobject_cast<TLabel*>(Control(control))->setText(QString::fromStdString(text));
+}
+
+void TStepForm::Show(std::initializer_list<const char*> controls, bool shown) {
+    for (const char* name : controls)
+        Control(name)->setVisible(shown);
+}
+
+void TStepForm::Enable(const char* control, bool enabled) {
+    Control(control)->setEnabled(enabled);
+}
+
 void TStepForm::RunStep(const std::function<void()>& step) {
     emit StepStarted();
     try {

@@ -5,10 +5,14 @@
 #include "methods/Rows.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
+#include "solve/StepEngine.h"
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TRowLayout;
@@ -16,8 +20,9 @@ class TRowLayout;
 // The base of the method windows. Its rows say how the window is read and are
 // laid out after every step; its texts can be selected with the mouse and
 // copied. Its signals let what is built beside a window follow the solution
-// step by step; they take no part in it.
-class TStepForm : public TForm {
+// step by step; they take no part in it. It is the view the method's steps
+// (solve/) write to: each text goes to the control of that given name at once.
+class TStepForm : public TForm, public TStepView {
     Q_OBJECT
   public:
     TStepForm();
@@ -32,6 +37,10 @@ class TStepForm : public TForm {
     // True when some text of the window is selected.
     bool HasSelectedText() const;
 
+    void Write(const char* control, const std::string& text) override;
+    void Show(std::initializer_list<const char*> controls, bool shown) override;
+    void Enable(const char* control, bool enabled) override;
+
   signals:
     // A new solution begins in this window.
     void SolutionStarted();
@@ -45,8 +54,14 @@ class TStepForm : public TForm {
     // before StepFinished; its fault goes on.
     void RunStep(const std::function<void()>& step);
 
+    // The controls that the steps name, under their given names.
+    void NameControls(std::initializer_list<std::pair<const char*, QWidget*>> controls);
+
   private:
+    QWidget* Control(const char* name) const;
+
     std::unique_ptr<TRowLayout> layout_;
+    std::map<std::string, QWidget*> controls_;
 };
 
 // The em dash, with two blanks on either side, stands for the minus between numbers.

@@ -1,7 +1,7 @@
 #include "methods/TangentStartWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "request/SharedValues.h"
 #include "methods/StepWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/TangentWindow.h"
@@ -29,8 +29,8 @@ TMetodKas::TMetodKas() {
 }
 
 double TMetodKas::WriteProduct(double end, TLabel* label) {
-    double f = CalcExpr(Form1->Edit7->text().toStdString(), end);
-    double f2 = CalcExpr(Form1->Edit6->text().toStdString(), end);
+    double f = CalcExpr(FunctionText(TFunctionField::Tangent), end);
+    double f2 = CalcExpr(FunctionText(TFunctionField::TangentSecond), end);
     // The sign test uses the product of the values as computed, not as shown.
     double product = StoreDouble(static_cast<long double>(f) * f2);
     const QString fText = Form2->SetFormat(f);

@@ -1,7 +1,7 @@
 #include "methods/TangentWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "request/SharedValues.h"
 #include "methods/StepWindow.h"
 #include "methods/ChordWindow.h"
 #include "platform/Faults.h"
@@ -11,7 +11,6 @@
 
 TMetodKas2* MetodKas2 = nullptr;
 
-double XCur = 0;
 
 namespace {
 
@@ -94,8 +93,8 @@ QString TMetodKas2::WriteFormula(int n) {
 }
 
 void TMetodKas2::WriteValues(const QString& x, double& fx, double& dfx) {
-    fx = CalcExpr(Form1->Edit7->text().toStdString(), XCur);
-    dfx = CalcExpr(Form1->Edit8->text().toStdString(), XCur);
+    fx = CalcExpr(FunctionText(TFunctionField::Tangent), XCur);
+    dfx = CalcExpr(FunctionText(TFunctionField::TangentDerivative), XCur);
     const QString fText = Form2->SetFormat(fx);
     const QString dfText = Form2->SetFormat(dfx);
     Label16->setText(x);

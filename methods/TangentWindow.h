@@ -59,6 +59,3 @@ class TMetodKas2 : public TStepForm {
 };
 
 extern TMetodKas2* MetodKas2;
-
-// The tangent method's current approximation.
-extern double XCur;

@@ -1,7 +1,7 @@
 #include "search/FunctionTableWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "request/SharedValues.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
@@ -68,13 +68,13 @@ TGet_ab::TGet_ab() {
 }
 
 std::string TGet_ab::FunctionText() {
-    switch (Form1->TabbedNotebook1->currentIndex()) {
+    switch (Request().CurrentPage()) {
     case 1:
-        return Form1->Edit7->text().toStdString();
+        return ::FunctionText(TFunctionField::Tangent);
     case 2:
-        return Form1->Edit15->text().toStdString();
+        return ::FunctionText(TFunctionField::Bisection);
     default:
-        return Form1->Edit3->text().toStdString();
+        return ::FunctionText(TFunctionField::Chord);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "search/IntervalSearchWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
+#include "request/SharedValues.h"
 
 #include <set>
 #include <utility>
@@ -38,15 +38,15 @@ TSetAB::TSetAB() {
 }
 
 std::string TSetAB::FunctionText() {
-    switch (Form1->TabbedNotebook1->currentIndex()) {
+    switch (Request().CurrentPage()) {
     case 1:
-        return Form1->Edit7->text().toStdString();
+        return ::FunctionText(TFunctionField::Tangent);
     case 2:
-        return Form1->Edit15->text().toStdString();
+        return ::FunctionText(TFunctionField::Bisection);
     case 3:
-        return Form1->Edit18->text().toStdString() + "-x";
+        return ::FunctionText(TFunctionField::Iteration) + "-x";
     default:
-        return Form1->Edit3->text().toStdString();
+        return ::FunctionText(TFunctionField::Chord);
     }
 }
 
@@ -133,26 +133,10 @@ void TSetAB::ShowInterval(double a, double b) {
     const QString sa = Form2->SetFormat(a);
     const QString sb = Form2->SetFormat(b);
     Label2->setText("[ " + sa + " ; " + sb + " ]");
-    switch (Form1->TabbedNotebook1->currentIndex()) {
-    case 0:
-        Form1->Edit1->setText(sa);
-        Form1->Edit2->setText(sb);
-        break;
-    case 1:
-        Form1->Edit11->setText(sa);
-        Form1->Edit12->setText(sb);
-        break;
-    case 2:
-        Form1->Edit9->setText(sa);
-        Form1->Edit10->setText(sb);
-        break;
-    case 3:
-        Form1->Edit16->setText(sa);
-        break;
-    }
+    Request().WriteInterval(Request().CurrentPage(), sa.toStdString(), sb.toStdString());
 }
 
 void TSetAB::Button1Click() {
     Close();
-    Form1->BitBtn1Click();
+    Request().Solve();
 }

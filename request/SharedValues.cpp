@@ -1,0 +1,19 @@
+#include "request/SharedValues.h"
+
+TSolveState Shared;
+
+namespace {
+TRequestSource* source = nullptr;
+} // namespace
+
+void SetRequestSource(TRequestSource* newSource) {
+    source = newSource;
+}
+
+TRequestSource& Request() {
+    return *source;
+}
+
+std::string FunctionText(TFunctionField field) {
+    return source->FunctionText(field);
+}

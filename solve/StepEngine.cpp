@@ -1,0 +1,48 @@
+#include "solve/StepEngine.h"
+
+#include "texts/NumberTexts.h"
+
+#include <cmath>
+
+const char* const DashMinusText = "  \u2014  ";
+const char* const ToleranceText = "\u20AC";
+
+ERefusedText::ERefusedText() : EFault(CrookedExpression) {}
+
+TEvaluate ProgramEvaluation() {
+    return [](const std::string& text, double x) { return CalcExpr(text, x); };
+}
+
+TEvaluate PrivateEvaluation(TEvaluatorTable& table) {
+    return [&table](const std::string& text, double x) {
+        const std::optional<double> value = Evaluate(table, text, x);
+        if (!value)
+            throw ERefusedText();
+        return *value;
+    };
+}
+
+std::string Rounded(const TSolveState& state, double& value) {
+    return RoundedDisplayText(value, state.Digits);
+}
+
+std::string DifferenceText(const std::string& first, const std::string& second,
+                           const std::string& distance) {
+    return first + DashMinusText + second + " = " + distance;
+}
+
+std::string ToleranceComparison(bool above) {
+    return std::string(above ? "   >  " : "   <  ") + ToleranceText;
+}
+
+double Distance(double a, double b) {
+    return StoreDouble(std::fabs(static_cast<long double>(a) - b));
+}
+
+void CheckDivisor(double p, double q) {
+    if (q != 0)
+        return;
+    if (p == 0)
+        throw EInvalidOp();
+    throw EZeroDivide();
+}
