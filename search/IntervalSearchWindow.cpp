@@ -1,19 +1,14 @@
 #include "search/IntervalSearchWindow.h"
 
-#include "evaluator/Evaluator.h"
 #include "methods/ChordWindow.h"
 #include "request/SharedValues.h"
+#include "solve/IntervalSearch.h"
 
-#include <set>
 #include <utility>
 
 TSetAB* SetAB = nullptr;
 
 namespace {
-
-// A walk that has not met a sign change after this many rounds gives up; the
-// ends have then moved about 500 away from the start.
-constexpr int MaxRounds = 1000;
 
 const QString kNotFound =
     QStringLiteral("Интервал, на концах которого f(x) меняет знак, не найден.");
@@ -61,72 +56,16 @@ void TSetAB::FormActivate() {
         a = 1;
         b = 2;
     }
-    if (!Walk(function, a, b)) {
+    const auto line = [this](const std::string& text) {
+        Memo1->AddLine(QString::fromStdString(text));
+    };
+    if (!WalkToSignChange(function, a, b, Digits, ProgramEvaluation(), line)) {
         Memo1->AddLine(kNotFound);
         return;
     }
     if (a > b)
         std::swap(a, b);
     ShowInterval(a, b);
-}
-
-bool TSetAB::Walk(const std::string& function, double& a, double& b) {
-    // The rounds depend only on the ends, so ends seen before mean a cycle.
-    std::set<std::pair<double, double>> tried;
-    for (int round = 0; round < MaxRounds; ++round) {
-        tried.insert({a, b});
-        switch (Round(function, a, b)) {
-        case TRoundResult::SignChange:
-            return true;
-        case TRoundResult::Stuck:
-            return false;
-        case TRoundResult::Moved:
-            if (tried.count({a, b}))
-                return false;
-            break;
-        }
-    }
-    return false;
-}
-
-TSetAB::TRoundResult TSetAB::Round(const std::string& function, double& a, double& b) {
-    double fa = CalcExpr(function, a);
-    double fb = CalcExpr(function, b);
-    const QString sa = Form2->SetFormat(a);
-    const QString sb = Form2->SetFormat(b);
-    const QString sfa = Form2->SetFormat(fa);
-    const QString sfb = Form2->SetFormat(fb);
-    Memo1->AddLine("f(" + sa + ") = " + sfa);
-    Memo1->AddLine("f(" + sb + ") = " + sfb);
-    return ApplyRule(fa, fb, a, b);
-}
-
-TSetAB::TRoundResult TSetAB::ApplyRule(double fa, double fb, double& a, double& b) {
-    if (fa > 0 && fb > 0) {
-        if (fa < fb) {
-            b = a - 0.5;
-            return TRoundResult::Moved;
-        }
-        if (fa > fb) {
-            a = b - 0.5;
-            return TRoundResult::Moved;
-        }
-        return TRoundResult::Stuck;
-    }
-    if (fa < 0 && fb < 0) {
-        if (fa < fb) {
-            a = b + 0.5;
-            return TRoundResult::Moved;
-        }
-        if (fa > fb) {
-            b = a + 0.5;
-            return TRoundResult::Moved;
-        }
-        return TRoundResult::Stuck;
-    }
-    if ((fa > 0 && fb < 0) || (fa < 0 && fb > 0))
-        return TRoundResult::SignChange;
-    return TRoundResult::Stuck;
 }
 
 void TSetAB::ShowInterval(double a, double b) {
