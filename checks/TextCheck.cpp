@@ -4,6 +4,8 @@
 #include "platform/Faults.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -12,8 +14,13 @@ namespace {
 constexpr std::size_t ListCells = MaxCells - 1;
 
 // Points at which a text that passed the walk is reduced once more; the first
-// at which no fault stops the reduction decides.
-constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10};
+// at which no fault stops the reduction decides. A text that faults at all of
+// them most likely has no value at any x.
+constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10, 0, -10, 100, -100, 1000, -1000};
+constexpr const char* SampleRange = "от -1000 до 1000";
+
+constexpr const char* HelpPointer =
+    "Подробнее — в справке (F1), раздел «Как записывать функцию».";
 
 bool IsOperator(TCellKind kind) {
     return kind >= ckPlus && kind <= ckPower;
@@ -37,6 +44,81 @@ std::string Quoted(const std::string& piece) {
     return "«" + piece + "»";
 }
 
+// The character that starts at byte i of a UTF-8 text, and its length in bytes.
+// A byte that starts no valid sequence stands for itself.
+char32_t CharacterAt(const std::string& text, std::size_t i, std::size_t& length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size())
+        length = 1;
+    if (length == 1)
+        return lead;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            length = 1;
+            return lead;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    return code;
+}
+
+// Letters of the alphabets a student may type or paste: Latin, Greek, Cyrillic.
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x4FF);
+}
+
+// Typographic characters with a meaning in the language under another sign;
+// writing that sign keeps the meaning.
+struct TLookAlike {
+    char32_t Character;
+    const char* Name;
+    bool Feminine;
+    const char* Sign;
+};
+
+constexpr TLookAlike LookAlikes[] = {
+    {U'\u2212', "типографский минус", false, "-"},
+    {U'\u2013', "тире", false, "-"},
+    {U'\u2014', "тире", false, "-"},
+    {U'\u00D7', "типографский знак умножения", false, "*"},
+    {U'\u00B7', "точка умножения", true, "*"},
+    {U'\u22C5', "точка умножения", true, "*"},
+    {U'\u00F7', "типографский знак деления", false, "/"},
+    {U'\u00B2', "надстрочная двойка", true, "^2"},
+    {U'\u00B3', "надстрочная тройка", true, "^3"},
+};
+
+const TLookAlike* LookAlike(char32_t c) {
+    for (const TLookAlike& l : LookAlikes)
+        if (l.Character == c)
+            return &l;
+    return nullptr;
+}
+
+// A run of characters that the scan skips, other than spaces, with what the
+// check says of it and, where one keeps the meaning, a replacement for the
+// bytes [FixFrom, FixFrom + FixLength).
+struct TPiece {
+    std::size_t From;
+    std::size_t Length;
+    std::string Message;
+    std::optional<std::string> Fix;
+    std::size_t FixFrom = 0;
+    std::size_t FixLength = 0;
+};
+
+// The bytes of `text` that one of its cells takes.
+std::vector<bool> BytesTaken(const std::string& text, const std::vector<TScannedCell>& cells) {
+    std::vector<bool> covered(text.size());
+    for (const TScannedCell& cell : cells)
+        std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(cell.From), cell.Length, true);
+    return covered;
+}
+
 // Walks the scanned cells as the reduction will meet them: an operand (a
 // number, x, a bracket pair, a name with its bracket pair), then an operator
 // and an operand, and so on. The first cell that breaks this order is the
@@ -44,15 +126,41 @@ std::string Quoted(const std::string& piece) {
 // left in the table.
 class TTextWalk {
   public:
-    explicit TTextWalk(const std::string& text) : Text(text), Scanned(ScanCells(text)) {}
+    explicit TTextWalk(const std::string& text)
+        : Text(text), Scanned(ScanCells(text)), CoveredBytes(BytesTaken(text, Scanned)),
+          Pieces(FindPieces()) {}
 
     TTextVerdict FirstProblem() const;
     TTextVerdict SkippedCharacters() const;
     bool HasVariable() const;
 
   private:
+    // Bytes [From, To) of the text.
+    struct TRange {
+        std::size_t From;
+        std::size_t To;
+    };
+
     TTextVerdict ProblemAt(std::size_t i, bool expectOperand, bool open) const;
     TTextVerdict ProblemAtEnd(bool expectOperand, const std::vector<std::size_t>& opens) const;
+    // `problem` told by the skipped piece in `gap` when there is one, since
+    // that piece, not the cells around it, is what breaks the text.
+    TTextVerdict Explained(TTextVerdict problem, std::optional<TRange> gap) const;
+    // The characters between cell `cell` and the next cell or the end.
+    TRange GapAfter(std::size_t cell) const;
+
+    std::vector<TPiece> FindPieces() const;
+    TPiece WordPiece(TRange word) const;
+    std::optional<TPiece> ExponentPiece(TRange word) const;
+    TPiece OtherPiece(TRange run) const;
+    // The cells that lie inside `range`, quoted, joined by "и".
+    std::string CellsIn(TRange range) const;
+    std::optional<std::size_t> CellEndingAt(std::size_t end) const;
+    std::optional<std::size_t> CellStartingAt(std::size_t from) const;
+    bool Covered(std::size_t byte) const;
+    // " Исправленное выражение: «…»." when every skipped piece has a
+    // replacement that keeps the meaning and the text so mended is accepted.
+    std::string MendedText() const;
 
     TTextVerdict Verdict(TTextProblem problem, std::size_t from, const std::string& message) const;
     TTextVerdict TooManyCells(std::size_t i) const;
@@ -73,7 +181,236 @@ class TTextWalk {
 
     const std::string& Text;
     const std::vector<TScannedCell> Scanned;
+    const std::vector<bool> CoveredBytes; // the bytes that some cell takes
+    const std::vector<TPiece> Pieces;
 };
+
+// Whether the scan makes cells of every character of `text`.
+bool FullyScanned(const std::string& text) {
+    std::size_t taken = 0;
+    for (const TScannedCell& cell : ScanCells(text))
+        taken += cell.Length;
+    return taken == text.size();
+}
+
+constexpr const char* Known = "Она знает числа с запятой, x, знаки + - * / ^, скобки "
+                              "и функции sin, cos, tg, lg, ln.";
+
+bool TTextWalk::Covered(std::size_t byte) const {
+    return CoveredBytes[byte];
+}
+
+std::optional<std::size_t> TTextWalk::CellEndingAt(std::size_t end) const {
+    for (std::size_t i = 0; i < Scanned.size(); ++i)
+        if (Scanned[i].From + Scanned[i].Length == end)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TTextWalk::CellStartingAt(std::size_t from) const {
+    for (std::size_t i = 0; i < Scanned.size(); ++i)
+        if (Scanned[i].From == from)
+            return i;
+    return std::nullopt;
+}
+
+std::string TTextWalk::CellsIn(TRange range) const {
+    std::string cells;
+    for (std::size_t i = 0; i < Scanned.size(); ++i)
+        if (Scanned[i].From >= range.From && Scanned[i].From + Scanned[i].Length <= range.To)
+            cells += (cells.empty() ? "" : " и ") + Quoted(Piece(i));
+    return cells;
+}
+
+TTextWalk::TRange TTextWalk::GapAfter(std::size_t cell) const {
+    const std::size_t from = Scanned[cell].From + Scanned[cell].Length;
+    return {from, cell + 1 < Scanned.size() ? Scanned[cell + 1].From : Text.size()};
+}
+
+std::vector<TPiece> TTextWalk::FindPieces() const {
+    std::vector<TPiece> pieces;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const char32_t c = CharacterAt(Text, i, length);
+        if (IsLetter(c)) {
+            // A word counts when the scan skips any of its letters: "exp"
+            // keeps only its "x", "SIN" nothing.
+            std::size_t end = i;
+            bool skipped = false;
+            while (end < Text.size() && IsLetter(CharacterAt(Text, end, length))) {
+                skipped = skipped || !Covered(end);
+                end += length;
+            }
+            if (skipped)
+                pieces.push_back(WordPiece({i, end}));
+            i = end;
+        } else if (c == U' ' || Covered(i)) {
+            i += length;
+        } else if (const TLookAlike* look = LookAlike(c)) {
+            const char* it = look->Feminine ? "её" : "его";
+            const char* him = look->Feminine ? "неё" : "него";
+            TPiece piece{i, length,
+                         "Знак " + Quoted(Text.substr(i, length)) + " " + Where(i) + " — " +
+                             look->Name + ": программа " + it + " не понимает и пропускает.",
+                         look->Sign, i, length};
+            // "x²3" or "x²³" would become another power.
+            std::size_t next = 0;
+            if (look->Sign[0] == '^' && i + length < Text.size()) {
+                const char32_t after = CharacterAt(Text, i + length, next);
+                if ((after >= U'0' && after <= U'9') || after == U',' || LookAlike(after))
+                    piece.Fix.reset();
+            }
+            piece.Message += piece.Fix ? std::string(" Пиши вместо ") + him + " " + Quoted(look->Sign) + "."
+                                       : std::string(" ") + HelpPointer;
+            pieces.push_back(piece);
+            i += length;
+        } else {
+            std::size_t end = i;
+            while (end < Text.size()) {
+                const char32_t d = CharacterAt(Text, end, length);
+                if (d == U' ' || IsLetter(d) || LookAlike(d) || Covered(end))
+                    break;
+                end += length;
+            }
+            // A point between digits is told by the walk as a point in a number.
+            const bool point = Text.substr(i, end - i) == "." && i > 0 && end < Text.size() &&
+                               std::isdigit(static_cast<unsigned char>(Text[i - 1])) &&
+                               std::isdigit(static_cast<unsigned char>(Text[end]));
+            if (!point)
+                pieces.push_back(OtherPiece({i, end}));
+            i = end;
+        }
+    }
+    return pieces;
+}
+
+std::optional<TPiece> TTextWalk::ExponentPiece(TRange word) const {
+    const std::string letter = Text.substr(word.From, word.To - word.From);
+    const std::optional<std::size_t> mantissa = CellEndingAt(word.From);
+    if ((letter != "e" && letter != "E") || !mantissa || !IsNumberRun(*mantissa))
+        return std::nullopt;
+    std::optional<std::size_t> exponent = CellStartingAt(word.To);
+    bool negative = false;
+    if (exponent && (Scanned[*exponent].Kind == ckMinus || Scanned[*exponent].Kind == ckPlus)) {
+        negative = Scanned[*exponent].Kind == ckMinus;
+        exponent = CellStartingAt(word.To + 1);
+    }
+    if (!exponent || !IsNumberRun(*exponent))
+        return std::nullopt;
+    const std::string power = Piece(*exponent);
+    std::string fix = Piece(*mantissa) + "*10^" + (negative ? "(0-" + power + ")" : power);
+    // "^" is done before "*": beside another "^" the product needs brackets.
+    if ((*mantissa > 0 && Scanned[*mantissa - 1].Kind == ckPower) ||
+        (*exponent + 1 < Scanned.size() && Scanned[*exponent + 1].Kind == ckPower))
+        fix = "(" + fix + ")";
+    const std::size_t from = Scanned[*mantissa].From;
+    return TPiece{word.From, word.To - word.From,
+                  Quoted(letter) + " " + Where(word.From) +
+                      " программа не понимает и пропускает: записи числа с порядком, как 1E3, "
+                      "в ней нет. Пиши степень десяти: " +
+                      Quoted(fix) + ".",
+                  fix, from, Scanned[*exponent].From + Scanned[*exponent].Length - from};
+}
+
+TPiece TTextWalk::WordPiece(TRange word) const {
+    if (std::optional<TPiece> exponent = ExponentPiece(word))
+        return *exponent;
+    const std::string text = Text.substr(word.From, word.To - word.From);
+    const std::string named = Quoted(text) + " " + Where(word.From);
+    TPiece piece{word.From, word.To - word.From, "", std::nullopt};
+    // The word as the language would have it: lowercase, the Russian "х" as x.
+    std::string lower;
+    bool russian = false;
+    int letters = 0;
+    std::size_t length = 0;
+    for (std::size_t i = word.From; i < word.To; i += length, ++letters) {
+        const char32_t c = CharacterAt(Text, i, length);
+        if (c < 0x80)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (c == U'\u0445' || c == U'\u0425') {
+            lower += 'x';
+            russian = true;
+        } else
+            lower += Text.substr(i, length);
+    }
+    if (FullyScanned(lower)) {
+        piece.Fix = lower;
+        piece.FixFrom = word.From;
+        piece.FixLength = word.To - word.From;
+        if (russian && letters == 1)
+            piece.Message = "Буква " + named +
+                            " — русская: программа её не понимает и пропускает. Пиши латинскую «x».";
+        else if (russian)
+            piece.Message = "В " + named +
+                            " есть русская буква «х»: программа её не понимает и пропускает. "
+                            "Пиши латинскими буквами: " +
+                            Quoted(lower) + ".";
+        else
+            piece.Message = named +
+                            " программа не понимает и пропускает: x и имена функций пишутся "
+                            "строчными буквами. Пиши " +
+                            Quoted(lower) + ".";
+        return piece;
+    }
+    if (lower == "e" || lower == "pi" || lower == "\u03C0") {
+        piece.Message = "Константы " + named + " в программе нет, и " +
+                        (letters == 1 ? "эту букву" : "эти буквы") +
+                        " она пропускает. Пиши само число: " +
+                        (lower == "e" ? "2,718281828459045" : "3,141592653589793") + ".";
+        return piece;
+    }
+    const std::string inside = CellsIn(word);
+    const std::size_t next = Text.find_first_not_of(' ', word.To);
+    if (next < Text.size() && Text[next] == '(')
+        piece.Message = "Функции " + named + " в программе нет" +
+                        (inside.empty() ? ", и её буквы программа пропускает."
+                                        : ": из этого слова программа читает только " + inside +
+                                              ", а остальные буквы пропускает.") +
+                        " Она знает функции sin, cos, tg, lg, ln. " + HelpPointer;
+    else
+        piece.Message = (letters == 1 ? "Знак " : "Слово ") + named +
+                        (inside.empty() ? " программа не понимает и пропускает."
+                                        : ": из него программа читает только " + inside +
+                                              ", а остальное пропускает.") +
+                        " " + Known + " " + HelpPointer;
+    return piece;
+}
+
+TPiece TTextWalk::OtherPiece(TRange run) const {
+    const bool one = PlaceOf(run.To) - PlaceOf(run.From) == 1;
+    return {run.From, run.To - run.From,
+            std::string(one ? "Знак " : "Знаки ") + Quoted(Text.substr(run.From, run.To - run.From)) +
+                " " + Where(run.From) + " программа не понимает и пропускает. " + Known + " " +
+                HelpPointer,
+            std::nullopt};
+}
+
+std::string TTextWalk::MendedText() const {
+    std::string mended;
+    std::size_t at = 0;
+    for (const TPiece& piece : Pieces) {
+        if (!piece.Fix || piece.FixFrom < at)
+            return {};
+        mended += Text.substr(at, piece.FixFrom - at) + *piece.Fix;
+        at = piece.FixFrom + piece.FixLength;
+    }
+    mended += Text.substr(at);
+    const TTextVerdict verdict = CheckText(mended);
+    if (verdict.Refused() || verdict.Problem == TTextProblem::SkippedCharacters)
+        return {};
+    return " Исправленное выражение: " + Quoted(mended) + ".";
+}
+
+TTextVerdict TTextWalk::Explained(TTextVerdict problem, std::optional<TRange> gap) const {
+    if (Pieces.empty())
+        return problem;
+    for (const TPiece& piece : Pieces)
+        if (gap && piece.From < gap->To && piece.From + piece.Length > gap->From)
+            return {TTextProblem::UnknownCharacters, PlaceOf(piece.From),
+                    piece.Message + MendedText()};
+    problem.Message += " " + Pieces.front().Message + MendedText();
+    return problem;
+}
 
 int TTextWalk::PlaceOf(std::size_t from) const {
     // A character is a UTF-8 lead byte; continuation bytes are 10xxxxxx.
@@ -218,37 +555,33 @@ TTextVerdict TTextWalk::FirstProblem() const {
     for (std::size_t i = 0; i < Scanned.size(); ++i) {
         const TCellKind kind = Scanned[i].Kind;
         TTextVerdict problem = ProblemAt(i, expectOperand, !opens.empty());
+        if (problem.Problem == TTextProblem::NameWithoutBracket)
+            return Explained(problem, GapAfter(i));
+        // What stands between a cell and the one before it.
+        if (i > 0 && (problem.Problem == TTextProblem::AdjacentOperands ||
+                      problem.Problem == TTextProblem::MissingOperand))
+            return Explained(problem, GapAfter(i - 1));
         if (!problem.Sound())
-            return problem;
+            return Explained(problem, std::nullopt);
         if (kind == ckOpen)
             opens.push_back(i);
         if (kind == ckClose)
             opens.pop_back();
         expectOperand = IsOperator(kind) || kind == ckOpen || IsFunction(kind);
     }
-    return ProblemAtEnd(expectOperand, opens);
+    const TTextVerdict problem = ProblemAtEnd(expectOperand, opens);
+    if (problem.Problem == TTextProblem::Empty)
+        return Explained(problem, TRange{0, Text.size()});
+    if (problem.Problem == TTextProblem::MissingOperand)
+        return Explained(problem, GapAfter(Scanned.size() - 1));
+    return Explained(problem, std::nullopt);
 }
 
 TTextVerdict TTextWalk::SkippedCharacters() const {
-    // The characters between the cells, spaces aside, form the skipped pieces.
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= Scanned.size(); ++i) {
-        const std::size_t to = i < Scanned.size() ? Scanned[i].From : Text.size();
-        const std::size_t first = Text.find_first_not_of(' ', from);
-        if (first < to) {
-            const std::size_t end = Text.find_last_not_of(' ', to - 1) + 1;
-            const std::string piece = Text.substr(first, end - first);
-            const bool one = PlaceOf(end) - PlaceOf(first) == 1;
-            return Verdict(TTextProblem::SkippedCharacters, first,
-                           std::string(one ? "Знак " : "Знаки ") + Quoted(piece) + " " +
-                               Where(first) + " программа не понимает и пропускает. " +
-                               "Она знает числа с запятой, x, знаки + - * / ^, скобки "
-                               "и функции sin, cos, tg, lg, ln.");
-        }
-        if (i < Scanned.size())
-            from = Scanned[i].From + Scanned[i].Length;
-    }
-    return {};
+    if (Pieces.empty())
+        return {};
+    return {TTextProblem::SkippedCharacters, PlaceOf(Pieces.front().From),
+            Pieces.front().Message + MendedText()};
 }
 
 bool TTextWalk::HasVariable() const {
@@ -257,17 +590,21 @@ bool TTextWalk::HasVariable() const {
     });
 }
 
-// Whether the evaluator reduces the text: at the first sample point where no
-// fault stops it. A text that faults at every point counts as reduced.
-bool Reduces(const std::string& text) {
+enum class TReduction { Reduced, Refused, FaultsEverywhere };
+
+// What the evaluator makes of the text at the sample points: the first point
+// where no fault stops it decides. `fault` gets the text of the first fault.
+TReduction Sample(const std::string& text, std::string& fault) {
     TEvaluatorTable table;
     for (const double x : SamplePoints) {
         try {
-            return Evaluate(table, text, x).has_value();
-        } catch (const EFault&) {
+            return Evaluate(table, text, x) ? TReduction::Reduced : TReduction::Refused;
+        } catch (const EFault& error) {
+            if (fault.empty())
+                fault = error.Message();
         }
     }
-    return true;
+    return TReduction::FaultsEverywhere;
 }
 
 } // namespace
@@ -276,9 +613,17 @@ TTextVerdict CheckText(const std::string& text, bool needsX) {
     const TTextWalk walk(text);
     if (TTextVerdict problem = walk.FirstProblem(); !problem.Sound())
         return problem;
-    if (!Reduces(text))
+    std::string fault;
+    const TReduction reduction = Sample(text, fault);
+    if (reduction == TReduction::Refused)
         return {TTextProblem::Unreducible, 0,
                 "Программа не может свести это выражение к числу: проверь знаки и скобки."};
+    if (reduction == TReduction::FaultsEverywhere)
+        return {TTextProblem::NoValue, 0,
+                std::string("При всех проверенных x (") + SampleRange +
+                    ") вычисление прерывается ошибкой «" + fault +
+                    "»: похоже, у выражения нет значения ни при каком x. Программа его примет, "
+                    "но решение остановится на этой ошибке."};
     if (needsX && !walk.HasVariable())
         return {TTextProblem::NoVariable, 0,
                 "В g(x) нет x: правая часть x = g(x) — постоянное число, и шаги не зависят "

@@ -17,9 +17,11 @@ enum class TTextProblem {
     UnpairedOpen,       // a "(" without its ")"
     UnpairedClose,      // a ")" without its "("
     MissingOperand,     // an operator without a number on one side, or "()"
+    UnknownCharacters,  // characters or a name the evaluator skips, where the text breaks
     Unreducible,        // the evaluator refuses the text for none of the above
     // Warnings: the text is evaluated, but most likely not as meant.
     NoVariable,        // the right-hand side g(x) has no x
+    NoValue,           // every evaluation faults, at whatever x was tried
     SkippedCharacters, // characters the evaluator skips without effect
 };
 
