@@ -68,8 +68,8 @@ struct TEstimate {
 // The estimates of f' and f'' from the same five values of f.
 using TEstimates = std::array<TEstimate, 2>;
 
-std::optional<TEstimates> EstimateWithStep(TEvaluatorTable& table, const std::string& f,
-                                           double x, double h) {
+std::optional<TEstimates> EstimateWithStep(TEvaluatorTable& table, const std::string& f, double x,
+                                           double h) {
     const double offsets[] = {-h, -h / 2, 0, h / 2, h};
     long double v[5];
     long double magnitude = 0;

@@ -19,8 +19,7 @@ constexpr std::size_t ListCells = MaxCells - 1;
 constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10, 0, -10, 100, -100, 1000, -1000};
 constexpr const char* SampleRange = "от -1000 до 1000";
 
-constexpr const char* HelpPointer =
-    "Подробнее — в справке (F1), раздел «Как записывать функцию».";
+constexpr const char* HelpPointer = "Подробнее — в справке (F1), раздел «Как записывать функцию».";
 
 bool IsOperator(TCellKind kind) {
     return kind >= ckPlus && kind <= ckPower;
@@ -42,6 +41,15 @@ std::string CellCount(std::size_t n) {
 
 std::string Quoted(const std::string& piece) {
     return "«" + piece + "»";
+}
+
+// A long piece cut to its first 20 characters, so that a tooltip stays short.
+std::string Excerpt(const std::string& piece) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i)
+        if ((static_cast<unsigned char>(piece[i]) & 0xC0) != 0x80 && ++characters > 20)
+            return piece.substr(0, i) + "…";
+    return piece;
 }
 
 // The character that starts at byte i of a UTF-8 text, and its length in bytes.
@@ -99,10 +107,13 @@ const TLookAlike* LookAlike(char32_t c) {
     return nullptr;
 }
 
+enum class TPieceKind { LookAlike, Word, Other };
+
 // A run of characters that the scan skips, other than spaces, with what the
-// check says of it and, where one keeps the meaning, a replacement for the
-// bytes [FixFrom, FixFrom + FixLength).
+// check says of it (once asked to tell it) and, where one keeps the meaning, a
+// replacement for the bytes [FixFrom, FixFrom + FixLength).
 struct TPiece {
+    TPieceKind Kind;
     std::size_t From;
     std::size_t Length;
     std::string Message;
@@ -149,10 +160,15 @@ class TTextWalk {
     // The characters between cell `cell` and the next cell or the end.
     TRange GapAfter(std::size_t cell) const;
 
+    // The pieces are found without their messages, which only one or two of
+    // them need: a long pasted text may hold thousands.
     std::vector<TPiece> FindPieces() const;
-    TPiece WordPiece(TRange word) const;
-    std::optional<TPiece> ExponentPiece(TRange word) const;
-    TPiece OtherPiece(TRange run) const;
+    TPiece MakePiece(TPieceKind kind, TRange range, bool told) const;
+    std::string Told(const TPiece& piece) const;
+    TPiece LookAlikePiece(TRange character, bool told) const;
+    TPiece WordPiece(TRange word, bool told) const;
+    std::optional<TPiece> ExponentPiece(TRange word, bool told) const;
+    TPiece OtherPiece(TRange run, bool told) const;
     // The cells that lie inside `range`, quoted, joined by "и".
     std::string CellsIn(TRange range) const;
     std::optional<std::size_t> CellEndingAt(std::size_t end) const;
@@ -200,18 +216,23 @@ bool TTextWalk::Covered(std::size_t byte) const {
     return CoveredBytes[byte];
 }
 
-std::optional<std::size_t> TTextWalk::CellEndingAt(std::size_t end) const {
-    for (std::size_t i = 0; i < Scanned.size(); ++i)
-        if (Scanned[i].From + Scanned[i].Length == end)
-            return i;
-    return std::nullopt;
+std::optional<std::size_t> TTextWalk::CellStartingAt(std::size_t from) const {
+    const auto cell =
+        std::lower_bound(Scanned.begin(), Scanned.end(), from,
+                         [](const TScannedCell& c, std::size_t byte) { return c.From < byte; });
+    if (cell == Scanned.end() || cell->From != from)
+        return std::nullopt;
+    return static_cast<std::size_t>(cell - Scanned.begin());
 }
 
-std::optional<std::size_t> TTextWalk::CellStartingAt(std::size_t from) const {
-    for (std::size_t i = 0; i < Scanned.size(); ++i)
-        if (Scanned[i].From == from)
-            return i;
-    return std::nullopt;
+std::optional<std::size_t> TTextWalk::CellEndingAt(std::size_t end) const {
+    // The last cell that starts before `end`, if it reaches it.
+    const auto after =
+        std::lower_bound(Scanned.begin(), Scanned.end(), end,
+                         [](const TScannedCell& c, std::size_t byte) { return c.From < byte; });
+    if (after == Scanned.begin() || std::prev(after)->From + std::prev(after)->Length != end)
+        return std::nullopt;
+    return static_cast<std::size_t>(after - Scanned.begin()) - 1;
 }
 
 std::string TTextWalk::CellsIn(TRange range) const {
@@ -242,27 +263,12 @@ std::vector<TPiece> TTextWalk::FindPieces() const {
                 end += length;
             }
             if (skipped)
-                pieces.push_back(WordPiece({i, end}));
+                pieces.push_back(WordPiece({i, end}, false));
             i = end;
         } else if (c == U' ' || Covered(i)) {
             i += length;
-        } else if (const TLookAlike* look = LookAlike(c)) {
-            const char* it = look->Feminine ? "её" : "его";
-            const char* him = look->Feminine ? "неё" : "него";
-            TPiece piece{i, length,
-                         "Знак " + Quoted(Text.substr(i, length)) + " " + Where(i) + " — " +
-                             look->Name + ": программа " + it + " не понимает и пропускает.",
-                         look->Sign, i, length};
-            // "x²3" or "x²³" would become another power.
-            std::size_t next = 0;
-            if (look->Sign[0] == '^' && i + length < Text.size()) {
-                const char32_t after = CharacterAt(Text, i + length, next);
-                if ((after >= U'0' && after <= U'9') || after == U',' || LookAlike(after))
-                    piece.Fix.reset();
-            }
-            piece.Message += piece.Fix ? std::string(" Пиши вместо ") + him + " " + Quoted(look->Sign) + "."
-                                       : std::string(" ") + HelpPointer;
-            pieces.push_back(piece);
+        } else if (LookAlike(c)) {
+            pieces.push_back(LookAlikePiece({i, i + length}, false));
             i += length;
         } else {
             std::size_t end = i;
@@ -277,17 +283,57 @@ std::vector<TPiece> TTextWalk::FindPieces() const {
                                std::isdigit(static_cast<unsigned char>(Text[i - 1])) &&
                                std::isdigit(static_cast<unsigned char>(Text[end]));
             if (!point)
-                pieces.push_back(OtherPiece({i, end}));
+                pieces.push_back(OtherPiece({i, end}, false));
             i = end;
         }
     }
     return pieces;
 }
 
-std::optional<TPiece> TTextWalk::ExponentPiece(TRange word) const {
+TPiece TTextWalk::MakePiece(TPieceKind kind, TRange range, bool told) const {
+    switch (kind) {
+    case TPieceKind::LookAlike:
+        return LookAlikePiece(range, told);
+    case TPieceKind::Word:
+        return WordPiece(range, told);
+    case TPieceKind::Other:
+        break;
+    }
+    return OtherPiece(range, told);
+}
+
+std::string TTextWalk::Told(const TPiece& piece) const {
+    return MakePiece(piece.Kind, {piece.From, piece.From + piece.Length}, true).Message;
+}
+
+TPiece TTextWalk::LookAlikePiece(TRange character, bool told) const {
+    std::size_t length = 0;
+    const TLookAlike& look = *LookAlike(CharacterAt(Text, character.From, length));
+    TPiece piece{TPieceKind::LookAlike, character.From, length, "", look.Sign,
+                 character.From,        length};
+    // "x²3" or "x²³" would become another power.
+    if (look.Sign[0] == '^' && character.To < Text.size()) {
+        const char32_t after = CharacterAt(Text, character.To, length);
+        if ((after >= U'0' && after <= U'9') || after == U',' || LookAlike(after))
+            piece.Fix.reset();
+    }
+    if (told)
+        piece.Message =
+            "Знак " + Quoted(Text.substr(character.From, piece.Length)) + " " +
+            Where(character.From) + " — " + look.Name + ": программа " +
+            (look.Feminine ? "её" : "его") + " не понимает и пропускает." +
+            (piece.Fix ? std::string(" Пиши вместо ") + (look.Feminine ? "неё " : "него ") +
+                             Quoted(look.Sign) + "."
+                       : std::string(" ") + HelpPointer);
+    return piece;
+}
+
+std::optional<TPiece> TTextWalk::ExponentPiece(TRange word, bool told) const {
     const std::string letter = Text.substr(word.From, word.To - word.From);
+    if (letter != "e" && letter != "E")
+        return std::nullopt;
     const std::optional<std::size_t> mantissa = CellEndingAt(word.From);
-    if ((letter != "e" && letter != "E") || !mantissa || !IsNumberRun(*mantissa))
+    if (!mantissa || !IsNumberRun(*mantissa))
         return std::nullopt;
     std::optional<std::size_t> exponent = CellStartingAt(word.To);
     bool negative = false;
@@ -304,20 +350,23 @@ std::optional<TPiece> TTextWalk::ExponentPiece(TRange word) const {
         (*exponent + 1 < Scanned.size() && Scanned[*exponent + 1].Kind == ckPower))
         fix = "(" + fix + ")";
     const std::size_t from = Scanned[*mantissa].From;
-    return TPiece{word.From, word.To - word.From,
-                  Quoted(letter) + " " + Where(word.From) +
-                      " программа не понимает и пропускает: записи числа с порядком, как 1E3, "
-                      "в ней нет. Пиши степень десяти: " +
-                      Quoted(fix) + ".",
-                  fix, from, Scanned[*exponent].From + Scanned[*exponent].Length - from};
+    return TPiece{TPieceKind::Word,
+                  word.From,
+                  word.To - word.From,
+                  told ? Quoted(letter) + " " + Where(word.From) +
+                             " программа не понимает и пропускает: записи числа с порядком, как "
+                             "1E3, в ней нет. Пиши степень десяти: " +
+                             Quoted(fix) + "."
+                       : "",
+                  fix,
+                  from,
+                  Scanned[*exponent].From + Scanned[*exponent].Length - from};
 }
 
-TPiece TTextWalk::WordPiece(TRange word) const {
-    if (std::optional<TPiece> exponent = ExponentPiece(word))
+TPiece TTextWalk::WordPiece(TRange word, bool told) const {
+    if (std::optional<TPiece> exponent = ExponentPiece(word, told))
         return *exponent;
-    const std::string text = Text.substr(word.From, word.To - word.From);
-    const std::string named = Quoted(text) + " " + Where(word.From);
-    TPiece piece{word.From, word.To - word.From, "", std::nullopt};
+    TPiece piece{TPieceKind::Word, word.From, word.To - word.From, "", std::nullopt};
     // The word as the language would have it: lowercase, the Russian "х" as x.
     std::string lower;
     bool russian = false;
@@ -333,13 +382,21 @@ TPiece TTextWalk::WordPiece(TRange word) const {
         } else
             lower += Text.substr(i, length);
     }
-    if (FullyScanned(lower)) {
+    const bool fixed = FullyScanned(lower);
+    if (fixed) {
         piece.Fix = lower;
         piece.FixFrom = word.From;
         piece.FixLength = word.To - word.From;
+    }
+    if (!told)
+        return piece;
+    const std::string text = Text.substr(word.From, word.To - word.From);
+    const std::string named = Quoted(Excerpt(text)) + " " + Where(word.From);
+    if (fixed) {
         if (russian && letters == 1)
-            piece.Message = "Буква " + named +
-                            " — русская: программа её не понимает и пропускает. Пиши латинскую «x».";
+            piece.Message =
+                "Буква " + named +
+                " — русская: программа её не понимает и пропускает. Пиши латинскую «x».";
         else if (russian)
             piece.Message = "В " + named +
                             " есть русская буква «х»: программа её не понимает и пропускает. "
@@ -376,13 +433,17 @@ TPiece TTextWalk::WordPiece(TRange word) const {
     return piece;
 }
 
-TPiece TTextWalk::OtherPiece(TRange run) const {
-    const bool one = PlaceOf(run.To) - PlaceOf(run.From) == 1;
-    return {run.From, run.To - run.From,
-            std::string(one ? "Знак " : "Знаки ") + Quoted(Text.substr(run.From, run.To - run.From)) +
-                " " + Where(run.From) + " программа не понимает и пропускает. " + Known + " " +
-                HelpPointer,
-            std::nullopt};
+TPiece TTextWalk::OtherPiece(TRange run, bool told) const {
+    TPiece piece{TPieceKind::Other, run.From, run.To - run.From, "", std::nullopt};
+    if (told) {
+        std::size_t length = 0;
+        CharacterAt(Text, run.From, length);
+        piece.Message = std::string(length == piece.Length ? "Знак " : "Знаки ") +
+                        Quoted(Excerpt(Text.substr(run.From, piece.Length))) + " " +
+                        Where(run.From) + " программа не понимает и пропускает. " + Known + " " +
+                        HelpPointer;
+    }
+    return piece;
 }
 
 std::string TTextWalk::MendedText() const {
@@ -407,8 +468,8 @@ TTextVerdict TTextWalk::Explained(TTextVerdict problem, std::optional<TRange> ga
     for (const TPiece& piece : Pieces)
         if (gap && piece.From < gap->To && piece.From + piece.Length > gap->From)
             return {TTextProblem::UnknownCharacters, PlaceOf(piece.From),
-                    piece.Message + MendedText()};
-    problem.Message += " " + Pieces.front().Message + MendedText();
+                    Told(piece) + MendedText()};
+    problem.Message += " " + Told(Pieces.front()) + MendedText();
     return problem;
 }
 
@@ -581,7 +642,7 @@ TTextVerdict TTextWalk::SkippedCharacters() const {
     if (Pieces.empty())
         return {};
     return {TTextProblem::SkippedCharacters, PlaceOf(Pieces.front().From),
-            Pieces.front().Message + MendedText()};
+            Told(Pieces.front()) + MendedText()};
 }
 
 bool TTextWalk::HasVariable() const {

@@ -2,6 +2,8 @@
 // A check of a function text before the program evaluates it: would the
 // evaluator refuse it, or reduce it with a value that an earlier evaluation
 // left in its table, and why, told in plain Russian with the place in the text.
+// Characters the evaluator skips are named where they break the text, and a
+// mended text is offered only when every fix keeps the meaning.
 // Texts are UTF-8, as the fields hand them to the evaluator; places count
 // characters from 1. Evaluations run in a table of the check's own.
 

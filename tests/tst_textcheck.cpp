@@ -187,22 +187,38 @@ class TestTextCheck : public QObject {
     void mendedKeepsMeaning_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meant"); // empty: no mended text may be offered
-        QTest::newRow("typographic minus") << "x\u22121" << "x-1";
-        QTest::newRow("dash") << "x^2\u20132" << "x^2-2";
-        QTest::newRow("times sign") << "3\u00D7x" << "3*x";
-        QTest::newRow("division sign") << "1\u00F7x" << "1/x";
-        QTest::newRow("superscript") << "x\u00B3-2*x" << "x^3-2*x";
-        QTest::newRow("capitals") << "SIN(X)" << "sin(x)";
-        QTest::newRow("capital names") << "LN(X)+TG(x)" << "ln(x)+tg(x)";
-        QTest::newRow("Russian x") << "\u0445*2+1" << "x*2+1";
-        QTest::newRow("exponent") << "1E3*x" << "1000*x";
-        QTest::newRow("negative exponent") << "x-2,5e-3" << "x-0,0025";
-        QTest::newRow("exponent beside a power") << "x^1E1" << "x^10";
-        QTest::newRow("exp") << "exp(x)" << "";
-        QTest::newRow("cotangent") << "ctg(x)" << "";
-        QTest::newRow("two superscripts") << "x\u00B2\u00B3" << "";
-        QTest::newRow("constant e") << "e^x" << "";
-        QTest::newRow("unknown letter") << "2*y+x" << "";
+        QTest::newRow("typographic minus") << "x\u22121"
+                                           << "x-1";
+        QTest::newRow("dash") << "x^2\u20132"
+                              << "x^2-2";
+        QTest::newRow("times sign") << "3\u00D7x"
+                                    << "3*x";
+        QTest::newRow("division sign") << "1\u00F7x"
+                                       << "1/x";
+        QTest::newRow("superscript") << "x\u00B3-2*x"
+                                     << "x^3-2*x";
+        QTest::newRow("capitals") << "SIN(X)"
+                                  << "sin(x)";
+        QTest::newRow("capital names") << "LN(X)+TG(x)"
+                                       << "ln(x)+tg(x)";
+        QTest::newRow("Russian x") << "\u0445*2+1"
+                                   << "x*2+1";
+        QTest::newRow("exponent") << "1E3*x"
+                                  << "1000*x";
+        QTest::newRow("negative exponent") << "x-2,5e-3"
+                                           << "x-0,0025";
+        QTest::newRow("exponent beside a power") << "x^1E1"
+                                                 << "x^10";
+        QTest::newRow("exp") << "exp(x)"
+                             << "";
+        QTest::newRow("cotangent") << "ctg(x)"
+                                   << "";
+        QTest::newRow("two superscripts") << "x\u00B2\u00B3"
+                                          << "";
+        QTest::newRow("constant e") << "e^x"
+                                    << "";
+        QTest::newRow("unknown letter") << "2*y+x"
+                                        << "";
     }
 
     void mendedKeepsMeaning() {
@@ -221,7 +237,8 @@ class TestTextCheck : public QObject {
         }
         QVERIFY2(at >= 0, qPrintable(message));
         const qsizetype from = at + lead.size();
-        const std::string mended = message.mid(from, message.indexOf("»", from) - from).toStdString();
+        const std::string mended =
+            message.mid(from, message.indexOf("»", from) - from).toStdString();
         QVERIFY2(CheckText(mended).Sound(), mended.c_str());
         TEvaluatorTable table;
         for (const double x : {0.5, 1.5, 2.5}) {
