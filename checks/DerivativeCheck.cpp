@@ -5,6 +5,7 @@
 #include "texts/NumberTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -15,15 +16,25 @@ namespace {
 // A wrong derivative is off by far more; the estimate's own error is far less.
 constexpr long double RelativeTolerance = 1e-3L;
 
-// The steps: the error of the extrapolated difference falls with the fourth
-// power of the step and its rounding noise grows with the first (f') or second
-// (f'') power of its inverse; these balance the two for the smooth functions
-// of the exercises. They are absolute, as the functions' features are (a
-// period, a pole); only beyond |x| = 1000 do they grow with x, where the
+// The first steps: the error of the extrapolated difference falls with the
+// fourth power of the step and its rounding noise grows with the first (f') or
+// second (f'') power of its inverse; these balance the two for the smooth
+// functions of the exercises. They are absolute, as the functions' features
+// are (a period, a pole); only beyond |x| = 1000 do they grow with x, where the
 // spacing of doubles around x would make up much of the step.
 constexpr double FirstOrderStep = 1e-3;
 constexpr double SecondOrderStep = 1e-2;
 constexpr double AbsoluteUpTo = 1000;
+
+// An estimate is trusted only when the estimate with steps this many times
+// smaller agrees with it; near a pole or a fault, where the steps reach past
+// it, the two disagree, and the steps shrink until they agree or give out.
+constexpr double Shrink = 8;
+constexpr int Levels = 7;
+// Two estimates agree when they differ by at most this share of the larger,
+// besides their noise: far less than the tolerance, so that an estimate
+// trusted is near enough to call a typed value wrong.
+constexpr long double AgreementMargin = 1e-4L;
 
 // Rounding noise of the evaluated values, in units of the last place: the
 // evaluator rounds every intermediate result, and a sum of large terms loses
@@ -51,12 +62,14 @@ long double Difference(int order, long double below, long double at, long double
 struct TEstimate {
     long double Value;
     long double Error;
+    long double Noise;
 };
 
-std::optional<TEstimate> Estimate(TEvaluatorTable& table, const std::string& f, int order,
-                                  double x) {
-    const double h =
-        (order == 1 ? FirstOrderStep : SecondOrderStep) * std::max(std::abs(x) / AbsoluteUpTo, 1.0);
+// The estimates of f' and f'' from the same five values of f.
+using TEstimates = std::array<TEstimate, 2>;
+
+std::optional<TEstimates> EstimateWithStep(TEvaluatorTable& table, const std::string& f, double x,
+                                           double h) {
     const double offsets[] = {-h, -h / 2, 0, h / 2, h};
     long double v[5];
     long double magnitude = 0;
@@ -67,12 +80,51 @@ std::optional<TEstimate> Estimate(TEvaluatorTable& table, const std::string& f, 
         v[i] = *value;
         magnitude = std::max(magnitude, std::abs(v[i]));
     }
-    const long double coarse = Difference(order, v[0], v[2], v[4], h);
-    const long double fine = Difference(order, v[1], v[2], v[3], h / 2.0L);
     // A rounded x moves f by about x * f'.
     magnitude += std::abs(x) * std::abs(Difference(1, v[1], v[2], v[3], h / 2.0L));
-    const long double noise = NoiseUlps * DBL_EPSILON * magnitude / std::pow(h / 2.0L, order);
-    return TEstimate{(4 * fine - coarse) / 3, std::abs(fine - coarse) + noise};
+    TEstimates estimates;
+    for (const int order : {1, 2}) {
+        const long double coarse = Difference(order, v[0], v[2], v[4], h);
+        const long double fine = Difference(order, v[1], v[2], v[3], h / 2.0L);
+        const long double noise = NoiseUlps * DBL_EPSILON * magnitude / std::pow(h / 2.0L, order);
+        const long double value = (4 * fine - coarse) / 3;
+        if (!(std::abs(value) <= DBL_MAX))
+            return std::nullopt;
+        estimates[order - 1] = {value, std::abs(fine - coarse) + noise, noise};
+    }
+    return estimates;
+}
+
+bool Agree(const TEstimate& larger, const TEstimate& smaller) {
+    return std::abs(larger.Value - smaller.Value) <=
+           AgreementMargin * std::max(std::abs(larger.Value), std::abs(smaller.Value)) +
+               larger.Noise + smaller.Noise;
+}
+
+// The first estimate, from the largest step down, that the next smaller step
+// confirms; empty when none is confirmed, for a wrong alarm is worse than none.
+// Both f' and f'' must be confirmed, whichever is checked: across a pole where
+// f is even or odd about it, one of them may cancel to the same small value at
+// every step, never both.
+std::optional<TEstimate> Estimate(TEvaluatorTable& table, const std::string& f, int order,
+                                  double x) {
+    double h =
+        (order == 1 ? FirstOrderStep : SecondOrderStep) * std::max(std::abs(x) / AbsoluteUpTo, 1.0);
+    std::optional<TEstimates> larger = EstimateWithStep(table, f, x, h);
+    for (int level = 1; level < Levels; ++level) {
+        h /= Shrink;
+        const std::optional<TEstimates> smaller = EstimateWithStep(table, f, x, h);
+        if (larger && smaller && Agree((*larger)[0], (*smaller)[0]) &&
+            Agree((*larger)[1], (*smaller)[1])) {
+            const TEstimate& estimate = (*larger)[order - 1];
+            return TEstimate{estimate.Value,
+                             estimate.Error +
+                                 std::abs(estimate.Value - (*smaller)[order - 1].Value),
+                             estimate.Noise};
+        }
+        larger = smaller;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -97,7 +149,7 @@ std::optional<TDerivativeMismatch> CheckDerivative(const std::string& f,
     for (const double x : points) {
         const std::optional<double> typed = ValueAt(table, derivative, x);
         const std::optional<TEstimate> estimate = Estimate(table, f, order, x);
-        if (!typed || !estimate || !(std::abs(estimate->Value) <= DBL_MAX))
+        if (!typed || !estimate)
             continue;
         const long double allowed =
             RelativeTolerance * std::max<long double>(std::abs(*typed), std::abs(estimate->Value)) +

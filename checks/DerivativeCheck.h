@@ -1,7 +1,7 @@
 #pragma once
 // A check of the derivatives typed on the tangent page against the function:
-// central differences of f at a, (a + b)/2 and b. Evaluations run in a table of
-// the check's own.
+// central differences of f at a, (a + b)/2 and b, trusted only where a smaller
+// step confirms them. Evaluations run in a table of the check's own.
 
 #include <optional>
 #include <string>
@@ -15,8 +15,10 @@ struct TDerivativeMismatch {
 
 // Compares `derivative`, typed as the first (order 1) or second (order 2)
 // derivative of `f`, with central differences of f at a, (a + b)/2 and b.
-// Points where an evaluation is refused or faults are left out. Empty when the
-// typed derivative agrees at every point compared.
+// The steps shrink until they no longer reach past a pole or a fault of f;
+// points where that never happens, or where f or the derivative is refused or
+// faults, are left out. Empty when the typed derivative agrees at every point
+// compared.
 std::optional<TDerivativeMismatch>
 CheckDerivative(const std::string& f, const std::string& derivative, int order, double a, double b);
 

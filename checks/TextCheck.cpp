@@ -4,6 +4,9 @@
 #include "platform/Faults.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -12,8 +15,12 @@ namespace {
 constexpr std::size_t ListCells = MaxCells - 1;
 
 // Points at which a text that passed the walk is reduced once more; the first
-// at which no fault stops the reduction decides.
-constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10};
+// at which no fault stops the reduction decides. A text that faults at all of
+// them most likely has no value at any x.
+constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10, 0, -10, 100, -100, 1000, -1000};
+constexpr const char* SampleRange = "от -1000 до 1000";
+
+constexpr const char* HelpPointer = "Подробнее — в справке (F1), раздел «Как записывать функцию».";
 
 bool IsOperator(TCellKind kind) {
     return kind >= ckPlus && kind <= ckPower;
@@ -37,6 +44,93 @@ std::string Quoted(const std::string& piece) {
     return "«" + piece + "»";
 }
 
+// A long piece cut to its first 20 characters, so that a tooltip stays short.
+std::string Excerpt(const std::string& piece) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i)
+        if ((static_cast<unsigned char>(piece[i]) & 0xC0) != 0x80 && ++characters > 20)
+            return piece.substr(0, i) + "…";
+    return piece;
+}
+
+// The character that starts at byte i of a UTF-8 text, and its length in bytes.
+// A byte that starts no valid sequence stands for itself.
+char32_t CharacterAt(const std::string& text, std::size_t i, std::size_t& length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size())
+        length = 1;
+    if (length == 1)
+        return lead;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            length = 1;
+            return lead;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    return code;
+}
+
+// Letters of the alphabets a student may type or paste: Latin, Greek, Cyrillic.
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x4FF);
+}
+
+// Typographic characters with a meaning in the language under another sign;
+// writing that sign keeps the meaning.
+struct TLookAlike {
+    char32_t Character;
+    const char* Name;
+    bool Feminine;
+    const char* Sign;
+};
+
+constexpr TLookAlike LookAlikes[] = {
+    {U'\u2212', "типографский минус", false, "-"},
+    {U'\u2013', "тире", false, "-"},
+    {U'\u2014', "тире", false, "-"},
+    {U'\u00D7', "типографский знак умножения", false, "*"},
+    {U'\u00B7', "точка умножения", true, "*"},
+    {U'\u22C5', "точка умножения", true, "*"},
+    {U'\u00F7', "типографский знак деления", false, "/"},
+    {U'\u00B2', "надстрочная двойка", true, "^2"},
+    {U'\u00B3', "надстрочная тройка", true, "^3"},
+};
+
+const TLookAlike* LookAlike(char32_t c) {
+    for (const TLookAlike& l : LookAlikes)
+        if (l.Character == c)
+            return &l;
+    return nullptr;
+}
+
+enum class TPieceKind { LookAlike, Word, Other };
+
+// A run of characters that the scan skips, other than spaces, with what the
+// check says of it (once asked to tell it) and, where one keeps the meaning, a
+// replacement for the bytes [FixFrom, FixFrom + FixLength).
+struct TPiece {
+    TPieceKind Kind;
+    std::size_t From;
+    std::size_t Length;
+    std::string Message;
+    std::optional<std::string> Fix;
+    std::size_t FixFrom = 0;
+    std::size_t FixLength = 0;
+};
+
+// The bytes of `text` that one of its cells takes.
+std::vector<bool> BytesTaken(const std::string& text, const std::vector<TScannedCell>& cells) {
+    std::vector<bool> covered(text.size());
+    for (const TScannedCell& cell : cells)
+        std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(cell.From), cell.Length, true);
+    return covered;
+}
+
 // Walks the scanned cells as the reduction will meet them: an operand (a
 // number, x, a bracket pair, a name with its bracket pair), then an operator
 // and an operand, and so on. The first cell that breaks this order is the
@@ -44,15 +138,46 @@ std::string Quoted(const std::string& piece) {
 // left in the table.
 class TTextWalk {
   public:
-    explicit TTextWalk(const std::string& text) : Text(text), Scanned(ScanCells(text)) {}
+    explicit TTextWalk(const std::string& text)
+        : Text(text), Scanned(ScanCells(text)), CoveredBytes(BytesTaken(text, Scanned)),
+          Pieces(FindPieces()) {}
 
     TTextVerdict FirstProblem() const;
     TTextVerdict SkippedCharacters() const;
     bool HasVariable() const;
 
   private:
+    // Bytes [From, To) of the text.
+    struct TRange {
+        std::size_t From;
+        std::size_t To;
+    };
+
     TTextVerdict ProblemAt(std::size_t i, bool expectOperand, bool open) const;
     TTextVerdict ProblemAtEnd(bool expectOperand, const std::vector<std::size_t>& opens) const;
+    // `problem` told by the skipped piece in `gap` when there is one, since
+    // that piece, not the cells around it, is what breaks the text.
+    TTextVerdict Explained(TTextVerdict problem, std::optional<TRange> gap) const;
+    // The characters between cell `cell` and the next cell or the end.
+    TRange GapAfter(std::size_t cell) const;
+
+    // The pieces are found without their messages, which only one or two of
+    // them need: a long pasted text may hold thousands.
+    std::vector<TPiece> FindPieces() const;
+    TPiece MakePiece(TPieceKind kind, TRange range, bool told) const;
+    std::string Told(const TPiece& piece) const;
+    TPiece LookAlikePiece(TRange character, bool told) const;
+    TPiece WordPiece(TRange word, bool told) const;
+    std::optional<TPiece> ExponentPiece(TRange word, bool told) const;
+    TPiece OtherPiece(TRange run, bool told) const;
+    // The cells that lie inside `range`, quoted, joined by "и".
+    std::string CellsIn(TRange range) const;
+    std::optional<std::size_t> CellEndingAt(std::size_t end) const;
+    std::optional<std::size_t> CellStartingAt(std::size_t from) const;
+    bool Covered(std::size_t byte) const;
+    // " Исправленное выражение: «…»." when every skipped piece has a
+    // replacement that keeps the meaning and the text so mended is accepted.
+    std::string MendedText() const;
 
     TTextVerdict Verdict(TTextProblem problem, std::size_t from, const std::string& message) const;
     TTextVerdict TooManyCells(std::size_t i) const;
@@ -73,7 +198,281 @@ class TTextWalk {
 
     const std::string& Text;
     const std::vector<TScannedCell> Scanned;
+    const std::vector<bool> CoveredBytes; // the bytes that some cell takes
+    const std::vector<TPiece> Pieces;
 };
+
+// Whether the scan makes cells of every character of `text`.
+bool FullyScanned(const std::string& text) {
+    std::size_t taken = 0;
+    for (const TScannedCell& cell : ScanCells(text))
+        taken += cell.Length;
+    return taken == text.size();
+}
+
+constexpr const char* Known = "Она знает числа с запятой, x, знаки + - * / ^, скобки "
+                              "и функции sin, cos, tg, lg, ln.";
+
+bool TTextWalk::Covered(std::size_t byte) const {
+    return CoveredBytes[byte];
+}
+
+std::optional<std::size_t> TTextWalk::CellStartingAt(std::size_t from) const {
+    const auto cell =
+        std::lower_bound(Scanned.begin(), Scanned.end(), from,
+                         [](const TScannedCell& c, std::size_t byte) { return c.From < byte; });
+    if (cell == Scanned.end() || cell->From != from)
+        return std::nullopt;
+    return static_cast<std::size_t>(cell - Scanned.begin());
+}
+
+std::optional<std::size_t> TTextWalk::CellEndingAt(std::size_t end) const {
+    // The last cell that starts before `end`, if it reaches it.
+    const auto after =
+        std::lower_bound(Scanned.begin(), Scanned.end(), end,
+                         [](const TScannedCell& c, std::size_t byte) { return c.From < byte; });
+    if (after == Scanned.begin() || std::prev(after)->From + std::prev(after)->Length != end)
+        return std::nullopt;
+    return static_cast<std::size_t>(after - Scanned.begin()) - 1;
+}
+
+std::string TTextWalk::CellsIn(TRange range) const {
+    std::string cells;
+    for (std::size_t i = 0; i < Scanned.size(); ++i)
+        if (Scanned[i].From >= range.From && Scanned[i].From + Scanned[i].Length <= range.To)
+            cells += (cells.empty() ? "" : " и ") + Quoted(Piece(i));
+    return cells;
+}
+
+TTextWalk::TRange TTextWalk::GapAfter(std::size_t cell) const {
+    const std::size_t from = Scanned[cell].From + Scanned[cell].Length;
+    return {from, cell + 1 < Scanned.size() ? Scanned[cell + 1].From : Text.size()};
+}
+
+std::vector<TPiece> TTextWalk::FindPieces() const {
+    std::vector<TPiece> pieces;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const char32_t c = CharacterAt(Text, i, length);
+        if (IsLetter(c)) {
+            // A word counts when the scan skips any of its letters: "exp"
+            // keeps only its "x", "SIN" nothing.
+            std::size_t end = i;
+            bool skipped = false;
+            while (end < Text.size() && IsLetter(CharacterAt(Text, end, length))) {
+                skipped = skipped || !Covered(end);
+                end += length;
+            }
+            if (skipped)
+                pieces.push_back(WordPiece({i, end}, false));
+            i = end;
+        } else if (c == U' ' || Covered(i)) {
+            i += length;
+        } else if (LookAlike(c)) {
+            pieces.push_back(LookAlikePiece({i, i + length}, false));
+            i += length;
+        } else {
+            std::size_t end = i;
+            while (end < Text.size()) {
+                const char32_t d = CharacterAt(Text, end, length);
+                if (d == U' ' || IsLetter(d) || LookAlike(d) || Covered(end))
+                    break;
+                end += length;
+            }
+            // A point between digits is told by the walk as a point in a number.
+            const bool point = Text.substr(i, end - i) == "." && i > 0 && end < Text.size() &&
+                               std::isdigit(static_cast<unsigned char>(Text[i - 1])) &&
+                               std::isdigit(static_cast<unsigned char>(Text[end]));
+            if (!point)
+                pieces.push_back(OtherPiece({i, end}, false));
+            i = end;
+        }
+    }
+    return pieces;
+}
+
+TPiece TTextWalk::MakePiece(TPieceKind kind, TRange range, bool told) const {
+    switch (kind) {
+    case TPieceKind::LookAlike:
+        return LookAlikePiece(range, told);
+    case TPieceKind::Word:
+        return WordPiece(range, told);
+    case TPieceKind::Other:
+        break;
+    }
+    return OtherPiece(range, told);
+}
+
+std::string TTextWalk::Told(const TPiece& piece) const {
+    return MakePiece(piece.Kind, {piece.From, piece.From + piece.Length}, true).Message;
+}
+
+TPiece TTextWalk::LookAlikePiece(TRange character, bool told) const {
+    std::size_t length = 0;
+    const TLookAlike& look = *LookAlike(CharacterAt(Text, character.From, length));
+    TPiece piece{TPieceKind::LookAlike, character.From, length, "", look.Sign,
+                 character.From,        length};
+    // "x²3" or "x²³" would become another power.
+    if (look.Sign[0] == '^' && character.To < Text.size()) {
+        const char32_t after = CharacterAt(Text, character.To, length);
+        if ((after >= U'0' && after <= U'9') || after == U',' || LookAlike(after))
+            piece.Fix.reset();
+    }
+    if (told)
+        piece.Message =
+            "Знак " + Quoted(Text.substr(character.From, piece.Length)) + " " +
+            Where(character.From) + " — " + look.Name + ": программа " +
+            (look.Feminine ? "её" : "его") + " не понимает и пропускает." +
+            (piece.Fix ? std::string(" Пиши вместо ") + (look.Feminine ? "неё " : "него ") +
+                             Quoted(look.Sign) + "."
+                       : std::string(" ") + HelpPointer);
+    return piece;
+}
+
+std::optional<TPiece> TTextWalk::ExponentPiece(TRange word, bool told) const {
+    const std::string letter = Text.substr(word.From, word.To - word.From);
+    if (letter != "e" && letter != "E")
+        return std::nullopt;
+    const std::optional<std::size_t> mantissa = CellEndingAt(word.From);
+    if (!mantissa || !IsNumberRun(*mantissa))
+        return std::nullopt;
+    std::optional<std::size_t> exponent = CellStartingAt(word.To);
+    bool negative = false;
+    if (exponent && (Scanned[*exponent].Kind == ckMinus || Scanned[*exponent].Kind == ckPlus)) {
+        negative = Scanned[*exponent].Kind == ckMinus;
+        exponent = CellStartingAt(word.To + 1);
+    }
+    if (!exponent || !IsNumberRun(*exponent))
+        return std::nullopt;
+    const std::string power = Piece(*exponent);
+    std::string fix = Piece(*mantissa) + "*10^" + (negative ? "(0-" + power + ")" : power);
+    // "^" is done before "*": beside another "^" the product needs brackets.
+    if ((*mantissa > 0 && Scanned[*mantissa - 1].Kind == ckPower) ||
+        (*exponent + 1 < Scanned.size() && Scanned[*exponent + 1].Kind == ckPower))
+        fix = "(" + fix + ")";
+    const std::size_t from = Scanned[*mantissa].From;
+    return TPiece{TPieceKind::Word,
+                  word.From,
+                  word.To - word.From,
+                  told ? Quoted(letter) + " " + Where(word.From) +
+                             " программа не понимает и пропускает: записи числа с порядком, как "
+                             "1E3, в ней нет. Пиши степень десяти: " +
+                             Quoted(fix) + "."
+                       : "",
+                  fix,
+                  from,
+                  Scanned[*exponent].From + Scanned[*exponent].Length - from};
+}
+
+TPiece TTextWalk::WordPiece(TRange word, bool told) const {
+    if (std::optional<TPiece> exponent = ExponentPiece(word, told))
+        return *exponent;
+    TPiece piece{TPieceKind::Word, word.From, word.To - word.From, "", std::nullopt};
+    // The word as the language would have it: lowercase, the Russian "х" as x.
+    std::string lower;
+    bool russian = false;
+    int letters = 0;
+    std::size_t length = 0;
+    for (std::size_t i = word.From; i < word.To; i += length, ++letters) {
+        const char32_t c = CharacterAt(Text, i, length);
+        if (c < 0x80)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (c == U'\u0445' || c == U'\u0425') {
+            lower += 'x';
+            russian = true;
+        } else
+            lower += Text.substr(i, length);
+    }
+    const bool fixed = FullyScanned(lower);
+    if (fixed) {
+        piece.Fix = lower;
+        piece.FixFrom = word.From;
+        piece.FixLength = word.To - word.From;
+    }
+    if (!told)
+        return piece;
+    const std::string text = Text.substr(word.From, word.To - word.From);
+    const std::string named = Quoted(Excerpt(text)) + " " + Where(word.From);
+    if (fixed) {
+        if (russian && letters == 1)
+            piece.Message =
+                "Буква " + named +
+                " — русская: программа её не понимает и пропускает. Пиши латинскую «x».";
+        else if (russian)
+            piece.Message = "В " + named +
+                            " есть русская буква «х»: программа её не понимает и пропускает. "
+                            "Пиши латинскими буквами: " +
+                            Quoted(lower) + ".";
+        else
+            piece.Message = named +
+                            " программа не понимает и пропускает: x и имена функций пишутся "
+                            "строчными буквами. Пиши " +
+                            Quoted(lower) + ".";
+        return piece;
+    }
+    if (lower == "e" || lower == "pi" || lower == "\u03C0") {
+        piece.Message = "Константы " + named + " в программе нет, и " +
+                        (letters == 1 ? "эту букву" : "эти буквы") +
+                        " она пропускает. Пиши само число: " +
+                        (lower == "e" ? "2,718281828459045" : "3,141592653589793") + ".";
+        return piece;
+    }
+    const std::string inside = CellsIn(word);
+    const std::size_t next = Text.find_first_not_of(' ', word.To);
+    if (next < Text.size() && Text[next] == '(')
+        piece.Message = "Функции " + named + " в программе нет" +
+                        (inside.empty() ? ", и её буквы программа пропускает."
+                                        : ": из этого слова программа читает только " + inside +
+                                              ", а остальные буквы пропускает.") +
+                        " Она знает функции sin, cos, tg, lg, ln. " + HelpPointer;
+    else
+        piece.Message = (letters == 1 ? "Знак " : "Слово ") + named +
+                        (inside.empty() ? " программа не понимает и пропускает."
+                                        : ": из него программа читает только " + inside +
+                                              ", а остальное пропускает.") +
+                        " " + Known + " " + HelpPointer;
+    return piece;
+}
+
+TPiece TTextWalk::OtherPiece(TRange run, bool told) const {
+    TPiece piece{TPieceKind::Other, run.From, run.To - run.From, "", std::nullopt};
+    if (told) {
+        std::size_t length = 0;
+        CharacterAt(Text, run.From, length);
+        piece.Message = std::string(length == piece.Length ? "Знак " : "Знаки ") +
+                        Quoted(Excerpt(Text.substr(run.From, piece.Length))) + " " +
+                        Where(run.From) + " программа не понимает и пропускает. " + Known + " " +
+                        HelpPointer;
+    }
+    return piece;
+}
+
+std::string TTextWalk::MendedText() const {
+    std::string mended;
+    std::size_t at = 0;
+    for (const TPiece& piece : Pieces) {
+        if (!piece.Fix || piece.FixFrom < at)
+            return {};
+        mended += Text.substr(at, piece.FixFrom - at) + *piece.Fix;
+        at = piece.FixFrom + piece.FixLength;
+    }
+    mended += Text.substr(at);
+    const TTextVerdict verdict = CheckText(mended);
+    if (verdict.Refused() || verdict.Problem == TTextProblem::SkippedCharacters)
+        return {};
+    return " Исправленное выражение: " + Quoted(mended) + ".";
+}
+
+TTextVerdict TTextWalk::Explained(TTextVerdict problem, std::optional<TRange> gap) const {
+    if (Pieces.empty())
+        return problem;
+    for (const TPiece& piece : Pieces)
+        if (gap && piece.From < gap->To && piece.From + piece.Length > gap->From)
+            return {TTextProblem::UnknownCharacters, PlaceOf(piece.From),
+                    Told(piece) + MendedText()};
+    problem.Message += " " + Told(Pieces.front()) + MendedText();
+    return problem;
+}
 
 int TTextWalk::PlaceOf(std::size_t from) const {
     // A character is a UTF-8 lead byte; continuation bytes are 10xxxxxx.
@@ -218,37 +617,33 @@ TTextVerdict TTextWalk::FirstProblem() const {
     for (std::size_t i = 0; i < Scanned.size(); ++i) {
         const TCellKind kind = Scanned[i].Kind;
         TTextVerdict problem = ProblemAt(i, expectOperand, !opens.empty());
+        if (problem.Problem == TTextProblem::NameWithoutBracket)
+            return Explained(problem, GapAfter(i));
+        // What stands between a cell and the one before it.
+        if (i > 0 && (problem.Problem == TTextProblem::AdjacentOperands ||
+                      problem.Problem == TTextProblem::MissingOperand))
+            return Explained(problem, GapAfter(i - 1));
         if (!problem.Sound())
-            return problem;
+            return Explained(problem, std::nullopt);
         if (kind == ckOpen)
             opens.push_back(i);
         if (kind == ckClose)
             opens.pop_back();
         expectOperand = IsOperator(kind) || kind == ckOpen || IsFunction(kind);
     }
-    return ProblemAtEnd(expectOperand, opens);
+    const TTextVerdict problem = ProblemAtEnd(expectOperand, opens);
+    if (problem.Problem == TTextProblem::Empty)
+        return Explained(problem, TRange{0, Text.size()});
+    if (problem.Problem == TTextProblem::MissingOperand)
+        return Explained(problem, GapAfter(Scanned.size() - 1));
+    return Explained(problem, std::nullopt);
 }
 
 TTextVerdict TTextWalk::SkippedCharacters() const {
-    // The characters between the cells, spaces aside, form the skipped pieces.
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= Scanned.size(); ++i) {
-        const std::size_t to = i < Scanned.size() ? Scanned[i].From : Text.size();
-        const std::size_t first = Text.find_first_not_of(' ', from);
-        if (first < to) {
-            const std::size_t end = Text.find_last_not_of(' ', to - 1) + 1;
-            const std::string piece = Text.substr(first, end - first);
-            const bool one = PlaceOf(end) - PlaceOf(first) == 1;
-            return Verdict(TTextProblem::SkippedCharacters, first,
-                           std::string(one ? "Знак " : "Знаки ") + Quoted(piece) + " " +
-                               Where(first) + " программа не понимает и пропускает. " +
-                               "Она знает числа с запятой, x, знаки + - * / ^, скобки "
-                               "и функции sin, cos, tg, lg, ln.");
-        }
-        if (i < Scanned.size())
-            from = Scanned[i].From + Scanned[i].Length;
-    }
-    return {};
+    if (Pieces.empty())
+        return {};
+    return {TTextProblem::SkippedCharacters, PlaceOf(Pieces.front().From),
+            Told(Pieces.front()) + MendedText()};
 }
 
 bool TTextWalk::HasVariable() const {
@@ -257,17 +652,21 @@ bool TTextWalk::HasVariable() const {
     });
 }
 
-// Whether the evaluator reduces the text: at the first sample point where no
-// fault stops it. A text that faults at every point counts as reduced.
-bool Reduces(const std::string& text) {
+enum class TReduction { Reduced, Refused, FaultsEverywhere };
+
+// What the evaluator makes of the text at the sample points: the first point
+// where no fault stops it decides. `fault` gets the text of the first fault.
+TReduction Sample(const std::string& text, std::string& fault) {
     TEvaluatorTable table;
     for (const double x : SamplePoints) {
         try {
-            return Evaluate(table, text, x).has_value();
-        } catch (const EFault&) {
+            return Evaluate(table, text, x) ? TReduction::Reduced : TReduction::Refused;
+        } catch (const EFault& error) {
+            if (fault.empty())
+                fault = error.Message();
         }
     }
-    return true;
+    return TReduction::FaultsEverywhere;
 }
 
 } // namespace
@@ -276,9 +675,17 @@ TTextVerdict CheckText(const std::string& text, bool needsX) {
     const TTextWalk walk(text);
     if (TTextVerdict problem = walk.FirstProblem(); !problem.Sound())
         return problem;
-    if (!Reduces(text))
+    std::string fault;
+    const TReduction reduction = Sample(text, fault);
+    if (reduction == TReduction::Refused)
         return {TTextProblem::Unreducible, 0,
                 "Программа не может свести это выражение к числу: проверь знаки и скобки."};
+    if (reduction == TReduction::FaultsEverywhere)
+        return {TTextProblem::NoValue, 0,
+                std::string("При всех проверенных x (") + SampleRange +
+                    ") вычисление прерывается ошибкой «" + fault +
+                    "»: похоже, у выражения нет значения ни при каком x. Программа его примет, "
+                    "но решение остановится на этой ошибке."};
     if (needsX && !walk.HasVariable())
         return {TTextProblem::NoVariable, 0,
                 "В g(x) нет x: правая часть x = g(x) — постоянное число, и шаги не зависят "

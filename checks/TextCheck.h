@@ -2,6 +2,8 @@
 // A check of a function text before the program evaluates it: would the
 // evaluator refuse it, or reduce it with a value that an earlier evaluation
 // left in its table, and why, told in plain Russian with the place in the text.
+// Characters the evaluator skips are named where they break the text, and a
+// mended text is offered only when every fix keeps the meaning.
 // Texts are UTF-8, as the fields hand them to the evaluator; places count
 // characters from 1. Evaluations run in a table of the check's own.
 
@@ -17,9 +19,11 @@ enum class TTextProblem {
     UnpairedOpen,       // a "(" without its ")"
     UnpairedClose,      // a ")" without its "("
     MissingOperand,     // an operator without a number on one side, or "()"
+    UnknownCharacters,  // characters or a name the evaluator skips, where the text breaks
     Unreducible,        // the evaluator refuses the text for none of the above
     // Warnings: the text is evaluated, but most likely not as meant.
     NoVariable,        // the right-hand side g(x) has no x
+    NoValue,           // every evaluation faults, at whatever x was tried
     SkippedCharacters, // characters the evaluator skips without effect
 };
 

@@ -2,7 +2,8 @@
 // Live checks of the main window's function fields. A short pause after the
 // last change, every function field is checked: a text the evaluator would
 // refuse gets a red frame, a doubtful one (a typed derivative that disagrees
-// with f, a g(x) without x, characters the evaluator skips) an amber one, and
+// with f, a g(x) without x, a text that faults at every x tried, characters
+// the evaluator skips) an amber one, and
 // the field's tooltip says why. The field's text, place and size stay as they
 // are; the checks evaluate in tables of their own and never show a dialog.
 

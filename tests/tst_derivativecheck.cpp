@@ -130,6 +130,106 @@ class TestDerivativeCheck : public QObject {
         QCOMPARE(Check("x", "2 3", 1, 1, 2), QString());
     }
 
+    // Beside a pole or a point where f faults, the steps of the differences
+    // must not reach past it: a correct derivative raises no alarm there, and
+    // a wrong one is still caught with the derivative's true value.
+    void nearPolesAndFaults_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("derivative");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("f'' of tg up to 1,57") << "tg(x)"
+                                              << "2*tg(x)/cos(x)^2" << 2 << 1.5 << 1.57 << "";
+        QTest::newRow("f' of tg up to 1,5707") << "tg(x)"
+                                               << "1/cos(x)^2" << 1 << 1.5 << 1.5707 << "";
+        QTest::newRow("f'' of tg up to 1,5707") << "tg(x)"
+                                                << "2*tg(x)/cos(x)^2" << 2 << 1.5 << 1.5707 << "";
+        // (a + b)/2 = 1,5708 lies 3,7E-6 from the pole.
+        QTest::newRow("f' of tg, middle at the pole") << "tg(x)"
+                                                      << "1/cos(x)^2" << 1 << 1.5 << 1.6416 << "";
+        QTest::newRow("f'' of tg, middle at the pole")
+            << "tg(x)"
+            << "2*tg(x)/cos(x)^2" << 2 << 1.5 << 1.6416 << "";
+        QTest::newRow("f' beside the pole of a fraction")
+            << "1/(x-1)"
+            << "0-1/(x-1)^2" << 1 << 0.9995 << 0.9995 << "";
+        QTest::newRow("wrong f'' at 1,57")
+            << "tg(x)"
+            << "2/cos(x)^2" << 2 << 1.57 << 1.57
+            << "f''(1,57) = 3153900, а по f(x) получается 3960600000";
+        QTest::newRow("f'' half a percent off at 1,5707")
+            << "tg(x)"
+            << "2,01*tg(x)/cos(x)^2" << 2 << 1.5707 << 1.5707
+            << "f''(1,5707) = 2248800000000, а по f(x) получается 2237600000000";
+        QTest::newRow("f' a percent off at 1,5707")
+            << "tg(x)"
+            << "1,01/cos(x)^2" << 1 << 1.5707 << 1.5707
+            << "f'(1,5707) = 108850000, а по f(x) получается 107770000";
+        QTest::newRow("wrong f' beside the pole of a fraction")
+            << "1/(x-1)"
+            << "1/(x-1)^2" << 1 << 0.9995 << 0.9995
+            << "f'(0,9995) = 4000000, а по f(x) получается -4000000";
+        // ln faults for x <= 0, closer than the first step.
+        QTest::newRow("wrong f' beside a fault")
+            << "ln(x)"
+            << "2/x" << 1 << 0.0005 << 0.0005 << "f'(0,0005) = 4000, а по f(x) получается 2000";
+        QTest::newRow("wrong f'' beside a fault")
+            << "ln(x)"
+            << "1/x^2" << 2 << 0.005 << 0.005 << "f''(0,005) = 40000, а по f(x) получается -40000";
+        QTest::newRow("wrong f' beside a root's end")
+            << "x^(1/2)"
+            << "1/x^(1/2)" << 1 << 0.0001 << 0.0001 << "f'(0,0001) = 100, а по f(x) получается 50";
+        QTest::newRow("f' of a root from its end") << "x^(1/2)"
+                                                   << "1/2/x^(1/2)" << 1 << 0.0 << 0.0001 << "";
+    }
+
+    void nearPolesAndFaults() {
+        QFETCH(QString, f);
+        QFETCH(QString, derivative);
+        QFETCH(int, order);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QString, message);
+        QCOMPARE(Check(f, derivative, order, a, b), message);
+    }
+
+    // Correct derivatives at points ever closer to a pole or to where f
+    // faults, from both sides where f has values: no alarm at any of them.
+    void approachingPoles_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("df");
+        QTest::addColumn<QString>("d2f");
+        QTest::addColumn<double>("pole");
+        QTest::newRow("tg(x)") << "tg(x)"
+                               << "1/cos(x)^2"
+                               << "2*tg(x)/cos(x)^2" << 1.5707963267948966;
+        QTest::newRow("1/(x-1)") << "1/(x-1)"
+                                 << "0-1/(x-1)^2"
+                                 << "2/(x-1)^3" << 1.0;
+        QTest::newRow("1/x^2") << "1/x^2"
+                               << "0-2/x^3"
+                               << "6/x^4" << 0.0;
+        QTest::newRow("ln(x)") << "ln(x)"
+                               << "1/x"
+                               << "0-1/x^2" << 0.0;
+    }
+
+    void approachingPoles() {
+        QFETCH(QString, f);
+        QFETCH(QString, df);
+        QFETCH(QString, d2f);
+        QFETCH(double, pole);
+        for (const double side : {-1.0, 1.0})
+            for (double distance = 0.1; distance > 1e-9; distance /= 1.5) {
+                const double x = pole + side * distance;
+                const QString at = QStringLiteral(" at %1").arg(x, 0, 'g', 17);
+                QCOMPARE(Check(f, df, 1, x, x) + at, at);
+                QCOMPARE(Check(f, d2f, 2, x, x) + at, at);
+            }
+    }
+
     void shortNumbers_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

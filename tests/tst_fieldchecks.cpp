@@ -161,6 +161,17 @@ class TestFieldChecks : public ProgramTest {
             << QStringList{"1,5", "2", "x^(1/2)", "1/2*x^(0-1/2)", "0-1/4/x^(3/2)"}
             << "f'(2) = 0,70711, а по f(x) получается 0,35355"
             << "";
+        // Near the pole of tg(x) the steps of the differences stay short of it.
+        QTest::newRow("tangent up to 1,57")
+            << QStringList{"1,5", "1,57", "tg(x)", "1/cos(x)^2", "2*tg(x)/cos(x)^2"} << ""
+            << "";
+        QTest::newRow("tangent up to 1,5707")
+            << QStringList{"1,5", "1,5707", "tg(x)", "1/cos(x)^2", "2*tg(x)/cos(x)^2"} << ""
+            << "";
+        QTest::newRow("tangent wrong near the pole")
+            << QStringList{"1,57", "1,57", "tg(x)", "1/cos(x)", "2/cos(x)^2"}
+            << "f'(1,57) = 1255,8, а по f(x) получается 1576900"
+            << "f''(1,57) = 3153900, а по f(x) получается 3960600000";
     }
 
     void derivatives() {

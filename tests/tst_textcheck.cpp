@@ -149,12 +149,103 @@ class TestTextCheck : public QObject {
             << "Выражение слишком длинное: в нём 51 клетка, а программа вмещает 49 (каждое "
                "число, x, знак, скобка и имя функции — одна клетка). Лишнее начинается с «+» "
                "(позиция 50). Упрости выражение.";
+        // Skipped characters: named, with only the fixes that keep the meaning.
+        QTest::newRow("typographic minus")
+            << "x\u22121"
+            << "Знак «\u2212» (позиция 2) — типографский минус: программа его не понимает и "
+               "пропускает. Пиши вместо него «-». Исправленное выражение: «x-1».";
+        QTest::newRow("exp")
+            << "exp(x)"
+            << "Функции «exp» (позиция 1) в программе нет: из этого слова программа читает "
+               "только «x», а остальные буквы пропускает. Она знает функции sin, cos, tg, lg, "
+               "ln. Подробнее — в справке (F1), раздел «Как записывать функцию».";
+        QTest::newRow("exponent letter")
+            << "1E3*x"
+            << "«E» (позиция 2) программа не понимает и пропускает: записи числа с порядком, "
+               "как 1E3, в ней нет. Пиши степень десяти: «1*10^3». Исправленное выражение: "
+               "«1*10^3*x».";
+        QTest::newRow("capitals")
+            << "SIN(X)"
+            << "«X» (позиция 5) программа не понимает и пропускает: x и имена функций пишутся "
+               "строчными буквами. Пиши «x». Исправленное выражение: «sin(x)».";
+        QTest::newRow("no value")
+            << "1/(x-x)"
+            << "При всех проверенных x (от -1000 до 1000) вычисление прерывается ошибкой "
+               "«Floating point division by zero»: похоже, у выражения нет значения ни при "
+               "каком x. Программа его примет, но решение остановится на этой ошибке.";
     }
 
     void messages() {
         QFETCH(QString, text);
         QFETCH(QString, message);
         QCOMPARE(QString::fromStdString(CheckText(text.toStdString()).Message), message);
+    }
+
+    // A mended text offered for skipped characters has the value of what was
+    // meant at every x; where no fix keeps the meaning, none is offered, nor
+    // a sign put in between cells that a skipped name or letter left behind.
+    void mendedKeepsMeaning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meant"); // empty: no mended text may be offered
+        QTest::newRow("typographic minus") << "x\u22121"
+                                           << "x-1";
+        QTest::newRow("dash") << "x^2\u20132"
+                              << "x^2-2";
+        QTest::newRow("times sign") << "3\u00D7x"
+                                    << "3*x";
+        QTest::newRow("division sign") << "1\u00F7x"
+                                       << "1/x";
+        QTest::newRow("superscript") << "x\u00B3-2*x"
+                                     << "x^3-2*x";
+        QTest::newRow("capitals") << "SIN(X)"
+                                  << "sin(x)";
+        QTest::newRow("capital names") << "LN(X)+TG(x)"
+                                       << "ln(x)+tg(x)";
+        QTest::newRow("Russian x") << "\u0445*2+1"
+                                   << "x*2+1";
+        QTest::newRow("exponent") << "1E3*x"
+                                  << "1000*x";
+        QTest::newRow("negative exponent") << "x-2,5e-3"
+                                           << "x-0,0025";
+        QTest::newRow("exponent beside a power") << "x^1E1"
+                                                 << "x^10";
+        QTest::newRow("exp") << "exp(x)"
+                             << "";
+        QTest::newRow("cotangent") << "ctg(x)"
+                                   << "";
+        QTest::newRow("two superscripts") << "x\u00B2\u00B3"
+                                          << "";
+        QTest::newRow("constant e") << "e^x"
+                                    << "";
+        QTest::newRow("unknown letter") << "2*y+x"
+                                        << "";
+    }
+
+    void mendedKeepsMeaning() {
+        QFETCH(QString, text);
+        QFETCH(QString, meant);
+        const QString message = QString::fromStdString(CheckText(text.toStdString()).Message);
+        const QString lead = "Исправленное выражение: «";
+        const qsizetype at = message.indexOf(lead);
+        QVERIFY2(!message.isEmpty(), qPrintable(text));
+        QVERIFY2(!message.contains(QRegularExpression("«[^»]*[x0-9)][*][x0-9(][^»]*»")) ||
+                     !meant.isEmpty(),
+                 qPrintable(message));
+        if (meant.isEmpty()) {
+            QVERIFY2(at < 0, qPrintable(message));
+            return;
+        }
+        QVERIFY2(at >= 0, qPrintable(message));
+        const qsizetype from = at + lead.size();
+        const std::string mended =
+            message.mid(from, message.indexOf("»", from) - from).toStdString();
+        QVERIFY2(CheckText(mended).Sound(), mended.c_str());
+        TEvaluatorTable table;
+        for (const double x : {0.5, 1.5, 2.5}) {
+            const double expected = *Evaluate(table, meant.toStdString(), x);
+            QVERIFY2(qAbs(*Evaluate(table, mended, x) - expected) <= 1e-12 * qAbs(expected),
+                     mended.c_str());
+        }
     }
 
     // On the iteration page a g(x) without x is worth a warning, and only there.

@@ -58,6 +58,15 @@ inline const TReasonCase ReasonCases[] = {
     {"Cyrillic letter before", "х*2+1", TTextProblem::MissingOperand, 2, "«*» в начале"},
     {"skipped letters", "log(x)", TTextProblem::SkippedCharacters, 1, "«log»"},
     {"skipped letter", "x+2y", TTextProblem::SkippedCharacters, 4, "Знак «y»"},
+    // Skipped characters that break the text are named, not the cells around them.
+    {"typographic minus", "x\u22121", TTextProblem::UnknownCharacters, 2, "«x-1»"},
+    {"name not in the language", "exp(x)", TTextProblem::UnknownCharacters, 1, "«exp»"},
+    {"exponent letter", "1E3*x", TTextProblem::UnknownCharacters, 2, "«1*10^3»"},
+    {"capitals pasted", "SIN(X)", TTextProblem::UnknownCharacters, 5, "«sin(x)»"},
+    {"capitals skipped", "Sin(x)+Cos(x)", TTextProblem::SkippedCharacters, 1, "«sin(x)+cos(x)»"},
+    {"superscript two", "x\u00B2-2", TTextProblem::SkippedCharacters, 2, "«x^2-2»"},
+    {"no value at any x", "1/(x-x)", TTextProblem::NoValue, 0, "division by zero"},
+    {"logarithm of a negative", "ln(0-1)", TTextProblem::NoValue, 0, "Invalid floating point"},
 };
 
 Q_DECLARE_METATYPE(TTextProblem)
