@@ -50,7 +50,6 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     button_->setAccessibleName(QStringLiteral("График"));
     button_->setCheckable(true);
     button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    SetPlainToolTip(button_, QStringLiteral("Показать или скрыть график (Ctrl+G)"));
     // The window's own buttons keep the focus and the Enter key.
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::TabFocus);
@@ -62,6 +61,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
         const QSignalBlocker quiet(button_);
         button_->setChecked(on);
         setVisible(on);
+        UpdateTip();
     });
 
     connect(window, &TStepForm::SolutionStarted, this, &TGraphPanel::SolutionStarted);
@@ -70,6 +70,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     window->SetSidePanel(this);
     window->AddToStrip(button_);
     setVisible(shown);
+    UpdateTip();
 }
 
 TGraphPanel::~TGraphPanel() = default;
@@ -90,6 +91,23 @@ QSize TGraphPanel::sizeHint() const {
 
 QSize TGraphPanel::minimumSizeHint() const {
     return QSize(240, 180);
+}
+
+// The window keeps the graph's room for its own texts (long formulas on a
+// small screen): the pressed button says why no graph is shown.
+void TGraphPanel::UpdateTip() {
+    const QString tip = QStringLiteral("Показать или скрыть график (Ctrl+G)");
+    if (button_->isChecked() && width() < minimumSizeHint().width())
+        SetPlainToolTip(button_, QStringLiteral("Графику нет места: окну нужна вся ширина "
+                                                "экрана.\n") +
+                                     tip);
+    else
+        SetPlainToolTip(button_, tip);
+}
+
+void TGraphPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateTip();
 }
 
 void TGraphPanel::SolutionStarted() {

@@ -37,6 +37,7 @@ class TGraphPanel : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void SolutionStarted();
@@ -44,6 +45,8 @@ class TGraphPanel : public QWidget {
     // Draws once the window has painted, on view or when it comes into view.
     void Changed();
     void Draw();
+    // The button's tooltip, which tells when the window leaves the graph no room.
+    void UpdateTip();
 
     std::unique_ptr<TGeometry> geometry_;
     TGraphView* view_ = nullptr;

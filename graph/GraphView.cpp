@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -41,6 +43,8 @@ constexpr double ThinBand = 4;
 constexpr int MaxPieces = 200;
 // Zoom per notch of the wheel.
 constexpr double WheelZoom = 0.8;
+// Times the view follows the plot area to hold the wheel's point, per notch.
+constexpr int MaxHolds = 3;
 
 const QColor CurveColor(30, 90, 200);
 const QColor AxisColor(90, 90, 90);
@@ -51,28 +55,120 @@ QFont SmallFont(const QFont& base) {
     return font;
 }
 
+// The narrowest view: its ticks, written with 15 digits, stay apart, and a
+// double tells its pixels apart. The chart leaves the labels of an axis
+// narrower than 1E-12 as they were.
+constexpr double NarrowestShare = 1e-9;
+constexpr double Narrowest = 1e-11;
+// Nor is the view narrowed beyond this share of the view fitted to the picture:
+// further in, the numbers it was fitted to no longer tell where the mouse is.
+constexpr double DeepestZoom = 1e-12;
+// Room around a tick's label, in pixels: its own margins and the gap to the next.
+constexpr double LabelRoom = 16;
+
+double MinWidth(double low, double high, double fitted) {
+    return std::max({std::max(std::fabs(low), std::fabs(high)) * NarrowestShare, Narrowest,
+                     fitted * DeepestZoom});
+}
+
+// Keeps a range within the plane that is drawn and no narrower than the
+// narrowest view, widened around its middle.
+void Limit(double& low, double& high, double fitted) {
+    low = std::clamp(low, -Reach, Reach);
+    high = std::clamp(high, -Reach, Reach);
+    const double least = MinWidth(low, high, fitted);
+    if (high - low >= least)
+        return;
+    const double middle = low / 2 + high / 2;
+    low = middle - least / 2;
+    high = middle + least / 2;
+}
+
+// The range [low; high] zoomed by `factor` around `at`, which stays `share` of
+// the way across it. Zooming in stops at the narrowest view, zooming out at
+// the plane drawn.
+std::pair<double, double> Zoomed(double low, double high, double at, double share, double factor,
+                                 double fitted) {
+    const double width = high - low;
+    double wanted = std::min(width * factor, 2 * Reach);
+    // The narrowest view for any range about `at` that is not wider than this.
+    const double least = MinWidth(at - width, at + width, fitted);
+    if (wanted < least)
+        wanted = std::min(width, least);
+    const double left = std::clamp(at - share * wanted, -Reach, Reach - wanted);
+    return {left, left + wanted};
+}
+
 // Ticks at round multiples of 1, 2 or 5 times a power of ten, written as the
-// program writes numbers.
-void SetTicks(QCategoryAxis* axis, double pixels, double spacing) {
+// program writes numbers: the most that keep their labels whole, apart and
+// different, leaving out a label that would stick out of the chart.
+// `plot` is the plot area in the chart, `chart` the chart's size.
+void SetTicks(QCategoryAxis* axis, Qt::Orientation orientation, const QRectF& plot,
+              const QSizeF& chart) {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     const double low = axis->min();
     const double high = axis->max();
-    if (!(high > low))
+    const bool across = orientation == Qt::Horizontal;
+    const double pixels = across ? plot.width() : plot.height();
+    if (!(high > low) || !(pixels > 0))
         return;
-    const double rough = (high - low) / std::max(2.0, pixels / spacing);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough) {
-            step = factor * power;
+    const QFontMetricsF metrics(axis->labelsFont());
+    // Where a value lies along the axis, in the chart, and how far the chart
+    // reaches on either side.
+    auto place = [&](double value) {
+        const double share = (value - low) / (high - low);
+        return across ? plot.left() + share * plot.width() : plot.bottom() - share * plot.height();
+    };
+    const double end = across ? chart.width() : chart.height();
+    const double rough =
+        (high - low) / std::max(2.0, pixels / (across ? TickSpacingX : TickSpacingY));
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    QList<std::pair<double, QString>> ticks;
+    for (int k = 0; power <= (high - low) * 10; ++k) {
+        const double step = power * std::array{1.0, 2.0, 5.0}[k % 3];
+        if (k % 3 == 2)
+            power *= 10;
+        if (step < rough)
+            continue;
+        QList<std::pair<double, QString>> candidate;
+        double extent = 0;
+        bool apart = true;
+        const double first = std::ceil(low / step);
+        for (int i = 0; i <= MaxTicks && (first + i) * step <= high; ++i) {
+            const double value = (first + i) * step;
+            const QString text = QString::fromStdString(GeneralNumberText(value));
+            const double size = across ? metrics.horizontalAdvance(text) : metrics.height();
+            const double at = place(value);
+            if (at - size / 2 - LabelRoom / 4 < 0 || at + size / 2 + LabelRoom / 4 > end)
+                continue;
+            apart = apart && (candidate.isEmpty() || candidate.back().second != text);
+            extent = std::max(extent, size);
+            candidate.push_back({value, text});
+        }
+        // The chart gives each label an equal share of the axis; they must
+        // also keep clear of each other.
+        const double share = pixels / double(candidate.size() + 1);
+        const double spacing = pixels * step / (high - low);
+        ticks = candidate;
+        if (apart && extent + LabelRoom <= std::min(share, spacing))
+            break;
+        if (candidate.size() <= 1) {
+            if (!apart)
+                ticks.clear();
             break;
         }
+    }
+    if (ticks.isEmpty()) {
+        // No round step leaves room for the labels: one tick, at the roundest
+        // number of the middle half.
+        const double step = std::pow(10.0, std::floor(std::log10((high - low) / 2)));
+        const double value = std::round((low + high) / 2 / step) * step;
+        ticks.push_back({value, QString::fromStdString(GeneralNumberText(value))});
+    }
     axis->setStartValue(low);
-    const double first = std::ceil(low / step);
-    for (int i = 0; i <= MaxTicks && (first + i) * step <= high; ++i)
-        axis->append(QString::fromStdString(GeneralNumberText((first + i) * step)),
-                     (first + i) * step);
+    for (const auto& [value, text] : ticks)
+        axis->append(text, value);
 }
 
 QCategoryAxis* MakeAxis(const QFont& font) {
@@ -126,10 +222,26 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
     connect(&redraw_, &QTimer::timeout, this, &TGraphView::Redraw);
     for (QCategoryAxis* axis : {xAxis_, yAxis_})
         connect(axis, &QValueAxis::rangeChanged, this, [this] {
-            if (!setting_)
-                RedrawLater();
+            if (setting_)
+                return;
+            anchor_.reset();
+            RedrawLater();
         });
-    connect(chart, &QChart::plotAreaChanged, this, &TGraphView::PlaceLabels);
+    // The labels of the axes take their room from the plot: the marks follow,
+    // and so do the ticks and the point a wheel zoom holds under the mouse.
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        if (anchor_ && holds_ < MaxHolds) {
+            ++holds_;
+            HoldAnchor();
+        }
+        // Once per drawing, so that labels that change the room cannot go
+        // back and forth.
+        if (ticksFollow_) {
+            ticksFollow_ = false;
+            SetTicks();
+        }
+        PlaceLabels();
+    });
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("graphNote"));
@@ -178,10 +290,12 @@ void TGraphView::Show(const TGraphPicture& picture) {
 }
 
 void TGraphView::Fit() {
+    anchor_.reset();
     TValueRect rect = Extent();
     const double dx = (rect.Right - rect.Left) * MarginX;
     const double dy = (rect.Top - rect.Bottom) * MarginY;
     SetRange({rect.Left - dx, rect.Right + dx, rect.Bottom - dy, rect.Top + dy});
+    fitted_ = QSizeF(rect.Right - rect.Left + 2 * dx, rect.Top - rect.Bottom + 2 * dy);
     Redraw();
 }
 
@@ -227,6 +341,12 @@ void TGraphView::SetRange(const TValueRect& rect) {
     setting_ = false;
 }
 
+void TGraphView::SetTicks() {
+    const QRectF plot = chart()->plotArea().isEmpty() ? QRectF(rect()) : chart()->plotArea();
+    ::SetTicks(xAxis_, Qt::Horizontal, plot, chart()->size());
+    ::SetTicks(yAxis_, Qt::Vertical, plot, chart()->size());
+}
+
 void TGraphView::RedrawLater() {
     redraw_.start();
 }
@@ -235,18 +355,17 @@ void TGraphView::Redraw() {
     redraw_.stop();
     // A zoom may carry the view beyond the plane that is ever drawn, or
     // narrow it below what a double tells apart.
-    double left = std::max(xAxis_->min(), -Reach);
-    double right = std::min(xAxis_->max(), Reach);
-    double bottom = std::max(yAxis_->min(), -Reach);
-    double top = std::min(yAxis_->max(), Reach);
-    Widen(left, right);
-    Widen(bottom, top);
+    double left = xAxis_->min();
+    double right = xAxis_->max();
+    double bottom = yAxis_->min();
+    double top = yAxis_->max();
+    Limit(left, right, fitted_.width());
+    Limit(bottom, top, fitted_.height());
     if (left != xAxis_->min() || right != xAxis_->max() || bottom != yAxis_->min() ||
         top != yAxis_->max())
         SetRange({left, right, bottom, top});
-    const QSizeF plot = chart()->plotArea().isEmpty() ? QSizeF(size()) : chart()->plotArea().size();
-    SetTicks(xAxis_, plot.width(), TickSpacingX);
-    SetTicks(yAxis_, plot.height(), TickSpacingY);
+    SetTicks();
+    ticksFollow_ = true;
     reference_->replace({QPointF(left, 0), QPointF(right, 0)});
 
     // Lines that run across the view reach a height beyond it on either side.
@@ -449,15 +568,40 @@ void TGraphView::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (notches == 0)
         return;
-    // The point under the mouse stays where it is.
     const QRectF area = chart()->plotArea();
-    QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    QPointF at = chart()->mapFromScene(viewportTransform().inverted().map(event->position()));
     if (!area.contains(at))
         at = area.center();
+    // The point under the mouse stays where it is, also when the labels of the
+    // axes take a different room from the plot afterwards.
+    const double sx = (at.x() - area.left()) / area.width();
+    const double sy = (area.bottom() - at.y()) / area.height();
+    const QPointF value(xAxis_->min() + sx * (xAxis_->max() - xAxis_->min()),
+                        yAxis_->min() + sy * (yAxis_->max() - yAxis_->min()));
     const double factor = std::pow(WheelZoom, notches);
-    chart()->zoomIn(QRectF(at.x() - (at.x() - area.left()) * factor,
-                           at.y() - (at.y() - area.top()) * factor, area.width() * factor,
-                           area.height() * factor));
+    const auto [left, right] =
+        Zoomed(xAxis_->min(), xAxis_->max(), value.x(), sx, factor, fitted_.width());
+    const auto [bottom, top] =
+        Zoomed(yAxis_->min(), yAxis_->max(), value.y(), sy, factor, fitted_.height());
+    SetRange({left, right, bottom, top});
+    anchor_ = TAnchor{at, value};
+    holds_ = 0;
+    Redraw();
+}
+
+void TGraphView::HoldAnchor() {
+    const QRectF area = chart()->plotArea();
+    if (area.isEmpty())
+        return;
+    const double width = xAxis_->max() - xAxis_->min();
+    const double height = yAxis_->max() - yAxis_->min();
+    const double left = anchor_->Value.x() - (anchor_->At.x() - area.left()) / area.width() * width;
+    const double bottom =
+        anchor_->Value.y() - (area.bottom() - anchor_->At.y()) / area.height() * height;
+    if (left == xAxis_->min() && bottom == yAxis_->min())
+        return;
+    SetRange({left, left + width, bottom, bottom + height});
+    RedrawLater();
 }
 
 void TGraphView::mouseReleaseEvent(QMouseEvent* event) {
@@ -480,6 +624,7 @@ void TGraphView::contextMenuEvent(QContextMenuEvent* event) {
 
 void TGraphView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
+    anchor_.reset();
     if (!note_->isHidden())
         note_->setGeometry(8, 8, width() - 16, note_->heightForWidth(width() - 16));
     // The ticks follow the size of the plot.

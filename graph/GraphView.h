@@ -7,6 +7,7 @@
 #include "graph/Sampler.h"
 
 #include <QChartView>
+#include <QSizeF>
 #include <QTimer>
 
 #include <memory>
@@ -55,6 +56,12 @@ class TGraphView : public QChartView {
     struct TValueRect {
         double Left, Right, Bottom, Top;
     };
+    // The point of the plane that the last wheel zoom holds under the mouse,
+    // at `At` in the chart.
+    struct TAnchor {
+        QPointF At;
+        QPointF Value;
+    };
 
     // The area that holds everything drawn, without margins.
     TValueRect Extent();
@@ -62,6 +69,10 @@ class TGraphView : public QChartView {
     // Draws everything for the part of the plane now on view.
     void Redraw();
     void RedrawLater();
+    // Ticks for the range and the plot area as they are now.
+    void SetTicks();
+    // Moves the view so that the wheel's point is under the mouse again.
+    void HoldAnchor();
     void Attach(QAbstractSeries* series);
     // The series `index` of a pool, made and put on the chart when missing.
     template <class Series> Series* Pooled(QList<Series*>& pool, qsizetype index);
@@ -99,6 +110,11 @@ class TGraphView : public QChartView {
     QList<QLineSeries*> curve_;
     QList<QLineSeries*> lines_;
     QList<QScatterSeries*> marks_;
+    // The size of the view fitted to the picture.
+    QSizeF fitted_;
+    std::optional<TAnchor> anchor_;
+    int holds_ = 0;
+    bool ticksFollow_ = false;
     QTimer redraw_;
     bool setting_ = false;
 };

@@ -75,6 +75,7 @@ class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
 
   private:
     double start_ = 0;
+    double a_ = 0, b_ = 0;
 };
 
 // A bisection step: the ends, the midpoint, f at a and at the midpoint when

@@ -37,7 +37,9 @@ class TFunctionSampler {
     // The curve over [from; to], denser where it bends, at most about
     // `budget` evaluations. A point that cannot be computed or whose value lies
     // outside [low; high] breaks the curve; runs of fewer than two points are
-    // left out.
+    // left out. Where the curve crosses the window or dips into it between two
+    // points outside, however narrowly, it is found and drawn to the window's
+    // edge.
     QList<TCurvePiece> Curve(double from, double to, TValueSpan window, int budget = 3000);
 
     // The values to show for the curve over [from; to]: all of them, or, when a
@@ -54,13 +56,22 @@ class TFunctionSampler {
 
     TSample Sample(double x, TValueSpan window);
     // Adds the samples between `left` and `right` (exclusive) and `right`
-    // itself, halving the step while the curve bends or a gap begins there.
-    void Refine(const TSample& left, const TSample& right, int depth, TValueSpan window,
-                double tolerance, QList<TSample>& out);
+    // itself, halving the step while the curve bends or a gap begins there,
+    // and further while it runs from below the window to above it or back.
+    void Refine(const TSample& left, const TSample& right, TValueSpan window, double tolerance,
+                QList<TSample>& out);
+    // Between `left` and `right`, around `middle`, whose value lies outside the
+    // window on the same side as theirs and nearer to it: the point where the
+    // curve comes nearest, once it reaches into the window or across it.
+    std::optional<TSample> Dip(TSample left, TSample middle, TSample right, TValueSpan window);
 
     std::string text_;
     TEvaluatorTable table_;
     bool refused_ = false;
     int evaluations_ = 0;
     int budgetLeft_ = 0;
+    // The finest step of the refinement, below a pixel, and the step below
+    // which a crossing of the window is no longer looked for.
+    double finest_ = 0;
+    double narrowest_ = 0;
 };

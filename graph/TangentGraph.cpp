@@ -47,6 +47,8 @@ TGraphPicture TTangentStartGraph::Picture() const {
 void TTangentGraph::Start() {
     Restart(Form1->Edit7->text());
     start_ = XCur;
+    a_ = ValA;
+    b_ = ValB;
 }
 
 void TTangentGraph::StepDone() {
@@ -61,9 +63,12 @@ void TTangentGraph::StepDone() {
 }
 
 TGraphPicture TTangentGraph::Picture() const {
-    TGraphPicture picture = Curve(QStringLiteral("f(x)"), start_, start_);
-    if (steps_.isEmpty())
+    TGraphPicture picture = Curve(QStringLiteral("f(x)"), a_, b_);
+    // Before the first step has run through, x(0) on the axis over [a; b].
+    if (steps_.isEmpty()) {
+        picture.Marks << CurrentMark(QPointF(start_, 0), 0);
         return picture;
+    }
     double low = steps_.front().X;
     double high = low;
     TGraphPath way{{}, QString(), GraphColors::Earlier, Qt::DashLine, 1};

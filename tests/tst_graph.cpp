@@ -21,14 +21,17 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QDeadlineTimer>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QXYSeries>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -139,6 +142,65 @@ void Wheel(TGraphView* view, int notches) {
     QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &event);
+}
+
+// Sends `notches` notches of the mouse wheel at `at` in the view.
+void WheelAt(TGraphView* view, QPointF at, int notches) {
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &event);
+    // The axes' labels take their room, and the view follows.
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Where a point of the plane is in the view.
+QPointF PlaceOf(const TGraphView* view, QPointF value) {
+    return view->viewportTransform().map(
+        view->chart()->mapToScene(view->chart()->mapToPosition(value)));
+}
+
+// What is wrong with the ticks: two alike, one not in the program's number
+// style, a label cut short, hidden or sticking out of the view.
+QStringList TickFaults(const TGraphView* view) {
+    QStringList faults;
+    QStringList ticks;
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const QStringList labels =
+            qobject_cast<QCategoryAxis*>(view->chart()->axes(orientation).value(0))
+                ->categoriesLabels();
+        if (labels.isEmpty())
+            faults << "no ticks";
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (i > 0 && labels[i] == labels[i - 1])
+                faults << "alike: " + labels[i];
+            if (QString::fromStdString(GeneralNumberText(ConvertNumber(labels[i].toStdString()))) !=
+                labels[i])
+                faults << "style: " + labels[i];
+        }
+        ticks << labels;
+    }
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QStringList seen;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible())
+            continue;
+        const QString plain = text->toPlainText();
+        if (plain.endsWith("...") && std::any_of(ticks.begin(), ticks.end(), [&](const QString& t) {
+                return t.startsWith(plain.chopped(3));
+            }))
+            faults << "cut: " + plain;
+        if (!ticks.contains(plain))
+            continue;
+        seen << plain;
+        if (!shown.contains(text->sceneBoundingRect()))
+            faults << "sticks out: " + plain;
+    }
+    for (const QString& tick : ticks)
+        if (!seen.contains(tick))
+            faults << "hidden: " + tick;
+    return faults;
 }
 
 void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -480,6 +542,189 @@ class TestGraph : public QObject {
             QVERIFY2(x->max() - x->min() < width / 2,
                      qPrintable(QString("%1 of %2").arg(x->max() - x->min()).arg(width)));
             view->Fit();
+        }));
+    }
+
+    // The wheel zooms in around the point under the mouse, which stays there
+    // within a pixel, down to the narrowest view and no further: the width
+    // never grows on the way in and the point stays on view. The view shows
+    // a chord's first step on its own, since a window with numbers as long as
+    // the second's leaves the graph no room on the test's screen.
+    void wheelZoomLimit_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("x1");
+        QTest::newRow("default chord over x(1)") << "x^3-2*x^2+3*x-5" << 1.5 << 2.0 << 1.8095;
+        QTest::newRow("far from zero") << "x-123457" << 123456.789 << 200000.0 << 123457.0;
+    }
+    void wheelZoomLimit() {
+        QFETCH(QString, function);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, x1);
+        TEvaluatorTable table;
+        const QPointF fa(a, *Evaluate(table, function.toStdString(), a));
+        const QPointF fb(b, *Evaluate(table, function.toStdString(), b));
+        TGraphPicture picture;
+        picture.Function = function;
+        picture.FunctionName = "f(x)";
+        picture.From = a - (b - a) / 4;
+        picture.To = b + (b - a) / 4;
+        picture.Paths << TGraphPath{{fa, fb}, "хорда", Qt::darkYellow};
+        TGraphMarks marks;
+        marks.Add(fa, "a");
+        marks.Add(fb, "b");
+        marks.Add(QPointF(x1, 0), "x(1)");
+        picture.Marks << marks;
+        TGraphView view;
+        view.resize(380, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Show(picture);
+        QCoreApplication::processEvents();
+
+        const QCategoryAxis* x = Axis(&view, Qt::Horizontal);
+        const QCategoryAxis* y = Axis(&view, Qt::Vertical);
+        const QPointF point(x1, 0);
+        const QPointF mouse = PlaceOf(&view, point);
+        double width = x->max() - x->min();
+        double height = y->max() - y->min();
+        const double fitted = height;
+        QStringList faults;
+        for (int notch = 1; notch <= 200 && faults.size() < 5; ++notch) {
+            WheelAt(&view, mouse, 1);
+            const QString at = QString("notch %1: ").arg(notch);
+            if (x->max() - x->min() > width)
+                faults << at + QString("width %1 after %2").arg(x->max() - x->min()).arg(width);
+            if (y->max() - y->min() > height)
+                faults << at + QString("height %1 after %2").arg(y->max() - y->min()).arg(height);
+            width = x->max() - x->min();
+            height = y->max() - y->min();
+            const QPointF place = PlaceOf(&view, point);
+            if (std::fabs(place.x() - mouse.x()) > 1 || std::fabs(place.y() - mouse.y()) > 1)
+                faults << at + QString("point at %1, %2 for %3, %4")
+                                   .arg(place.x())
+                                   .arg(place.y())
+                                   .arg(mouse.x())
+                                   .arg(mouse.y());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // Both axes have come to their narrowest.
+        QVERIFY2(width < x1 * 1e-8, qPrintable(QString::number(width)));
+        QVERIFY2(height < fitted * 1e-10, qPrintable(QString::number(height)));
+        QVERIFY(point.x() > x->min() && point.x() < x->max());
+        QVERIFY(point.y() > y->min() && point.y() < y->max());
+        QVERIFY(view.ShownLabels().contains("x(1)"));
+        const QStringList ticks = TickFaults(&view);
+        QVERIFY2(ticks.isEmpty(), qPrintable(ticks.join(" | ")));
+    }
+
+    // However far a rubber band or the wheel takes the view, the ticks differ,
+    // are whole, inside the view and in the program's number style.
+    void ticksWhole() {
+        QVERIFY(SolveOn(0, ChordDefaults, [](TForm*) {
+            TGraphView* view = ViewOf(Form2);
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+            QStringList faults = TickFaults(view);
+            QVERIFY2(faults.isEmpty(), qPrintable("fitted: " + faults.join(" | ")));
+            for (int zoom = 1; zoom <= 12; ++zoom) {
+                const QRect plot =
+                    view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea()))
+                        .boundingRect();
+                const QPoint from = plot.center() - QPoint(15, 10);
+                const QPoint to = plot.center() + QPoint(25, 20);
+                Mouse(view->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+                Mouse(view->viewport(), QEvent::MouseMove, to, Qt::LeftButton);
+                Mouse(view->viewport(), QEvent::MouseButtonRelease, to, Qt::NoButton);
+                for (int i = 0; i < 4; ++i)
+                    QCoreApplication::processEvents();
+                faults = TickFaults(view);
+                QVERIFY2(faults.isEmpty(),
+                         qPrintable(QString("zoom %1: ").arg(zoom) + faults.join(" | ")));
+            }
+            view->Fit();
+            for (int out = 1; out <= 10; ++out) {
+                Wheel(view, -20);
+                for (int i = 0; i < 4; ++i)
+                    QCoreApplication::processEvents();
+                faults = TickFaults(view);
+                QVERIFY2(faults.isEmpty(),
+                         qPrintable(QString("out %1: ").arg(out) + faults.join(" | ")));
+            }
+            view->Fit();
+        }));
+    }
+
+    // The note that the curve is not on view shows only when it is not: far
+    // out the cubic still crosses the view, and the diverging staircase of
+    // g(x) = x*x+1 runs along its parabola.
+    void curveOnView() {
+        QVERIFY(SolveOn(0, ChordDefaults, [](TForm*) {
+            TGraphView* view = ViewOf(Form2);
+            for (int out = 1; out <= 10; ++out) {
+                Wheel(view, -20);
+                for (int i = 0; i < 4; ++i)
+                    QCoreApplication::processEvents();
+                QVERIFY2(view->Note().isEmpty(),
+                         qPrintable(QString("out %1: ").arg(out) + view->Note()));
+                QVERIFY(!Series(view, "f(x)").isEmpty());
+            }
+            view->Fit();
+        }));
+        QVERIFY(SolveOn(3, {"1", "0,001", "x*x+1"}, [](TForm*) {
+            TGraphView* view = ViewOf(MetodIter);
+            for (int step = 1; step <= 8; ++step) {
+                QVERIFY2(view->Note().isEmpty(),
+                         qPrintable(QString("step %1: ").arg(step) + view->Note()));
+                QVERIFY(!Series(view, "g(x)").isEmpty());
+                Press(MetodIter->Button1);
+            }
+        }));
+    }
+
+    // When the window needs the whole screen for its texts, the pressed button
+    // says why there is no graph; with the graph hidden it says no more.
+    void noRoomSaid() {
+        QVERIFY(SolveOn(3, {"1", "0,001", "x*x+1"}, [](TForm*) {
+            TGraphPanel* panel = PanelOf(MetodIter);
+            const QString plain = "Показать или скрыть график (Ctrl+G)";
+            QVERIFY(!panel->Button()->toolTip().contains("места"));
+            for (int step = 1; step <= 12 && panel->width() >= panel->minimumSizeHint().width();
+                 ++step)
+                Press(MetodIter->Button1);
+            QVERIFY(!panel->isHidden());
+            QVERIFY2(panel->width() < panel->minimumSizeHint().width(),
+                     qPrintable(QString::number(panel->width())));
+            const QString tip =
+                QTextDocumentFragment::fromHtml(panel->Button()->toolTip()).toPlainText();
+            QVERIFY2(tip.startsWith("Графику нет места: окну нужна вся ширина экрана."),
+                     qPrintable(tip));
+            QVERIFY(tip.endsWith(plain));
+            panel->Button()->click();
+            QCOMPARE(QTextDocumentFragment::fromHtml(panel->Button()->toolTip()).toPlainText(),
+                     plain);
+            panel->Button()->click();
+            QVERIFY(panel->Button()->toolTip().contains("места"));
+        }));
+    }
+
+    // A fault in the first tangent step leaves x(0) on the axis over [a; b],
+    // with a note of the fault.
+    void faultInTheFirstTangentStep() {
+        QVERIFY(SolveOn(1, {"1", "2", "0,001", "x*x-2", "x-2", "2"}, [](TForm*) {
+            const TGraphView* view = ViewOf(MetodKas2);
+            QVERIFY2(
+                view->Note().startsWith("Вычисление прервано: Floating point division by zero"),
+                qPrintable(view->Note()));
+            QCOMPARE(*view->LabelledPoint("x(0)"), QPointF(2, 0));
+            QVERIFY(view->ShownLabels().contains("x(0)"));
+            const QCategoryAxis* x = Axis(view, Qt::Horizontal);
+            const QCategoryAxis* y = Axis(view, Qt::Vertical);
+            QVERIFY(x->min() <= 1 && x->max() >= 2);
+            QVERIFY(y->min() < 0 && y->max() > 0);
+            QVERIFY(!Series(view, "f(x)").isEmpty());
         }));
     }
 

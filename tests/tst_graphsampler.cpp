@@ -100,6 +100,41 @@ class TestGraphSampler : public QObject {
                              qPrintable(QString("%1 %2").arg(end.x()).arg(end.y())));
     }
 
+    // Where the curve passes through the window between two points outside it,
+    // narrower than the finest step, it is found and drawn across: a steep
+    // crossing from below to above, and a parabola's narrow tip far out.
+    void narrowPassages_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("at");
+        QTest::newRow("cubic far out")
+            << "x^3-2*x^2+3*x-5" << -2.7e9 << 2.9e9 << -6e9 << 6e9 << 1.84;
+        QTest::newRow("parabola's tip") << "x*x+1" << -5.3e10 << 2.6e11 << -1e11 << 4e11 << 0.0;
+    }
+    void narrowPassages() {
+        QFETCH(QString, text);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, at);
+        TFunctionSampler sampler(text.toStdString());
+        const QList<TCurvePiece> curve = sampler.Curve(from, to, {low, high});
+        // Closer than a pixel of a thousand.
+        const double near = (to - from) / 1000;
+        bool found = false;
+        for (const TCurvePiece& piece : curve)
+            for (const QPointF& p : piece) {
+                QVERIFY(p.y() >= low && p.y() <= high);
+                found = found || std::fabs(p.x() - at) < near;
+            }
+        QVERIFY2(found, qPrintable(QString::number(curve.size())));
+        QVERIFY(sampler.Evaluations() <= 3000);
+    }
+
     // A text the evaluator refuses gives no curve and no span, after one
     // evaluation; one that faults everywhere gives no curve either.
     void nothingToDraw_data() {
