@@ -36,6 +36,7 @@ TForm2::TForm2() {
     Button1 = NextButton(this, 184, 344, 161);
     CreateResultBox();
     Bind(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    AddStepButtons(Button1, [this] { Button1Click(); });
 }
 
 // The chain x(n) = (ends put in) = (values of f put in) = (computed) = x(n).

@@ -123,6 +123,7 @@ void TForm::AddToStrip(QWidget* control) {
     auto* row = static_cast<QHBoxLayout*>(Strip()->layout());
     // The stretch stays last, so the buttons line up from the left.
     row->insertWidget(row->count() - 1, control);
+    control->installEventFilter(this);
     UpdateFrame();
 }
 
@@ -188,8 +189,9 @@ void TForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    // Showing or hiding the panel gives it room or takes the room back.
-    if (watched == panel_ &&
+    // Showing or hiding the panel or a control of the strip gives it room or
+    // takes the room back.
+    if ((watched == panel_ || (strip_ && watched->parent() == strip_)) &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         UpdateFrame();
     return QDialog::eventFilter(watched, event);
