@@ -119,9 +119,11 @@ void TStepForm::AddStepButtons(QPushButton* next, std::function<void()> press) {
     stopNote_->hide();
     Bind(solveToEnd_, &QPushButton::clicked, this, &TStepForm::SolveToEnd);
     Bind(stepBack_, &QPushButton::clicked, this, &TStepForm::StepBack);
-    AddToStrip(solveToEnd_);
-    AddToStrip(stepBack_);
-    AddToStrip(stopNote_);
+    // A row of their own below the others, so that the strip stays as narrow
+    // as the window's given width.
+    AddToStrip(solveToEnd_, 1);
+    AddToStrip(stepBack_, 1);
+    AddToStrip(stopNote_, 1);
     UpdateStepButtons();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -206,10 +209,22 @@ void TMemo::AddLine(const QString& line) {
 }
 
 void TMemo::AddLines(const QStringList& lines) {
-    const QFontMetrics metrics(font());
+    // A line's width as the sum of its characters' advances: measuring each
+    // line whole would cost more than making it. The pixel added covers
+    // kerning and rounding.
+    const QFontMetricsF metrics(font());
+    QHash<QChar, qreal> advances;
     int widest = delegate_->WidestText;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines) {
+        qreal width = 0;
+        for (const QChar ch : line) {
+            auto known = advances.constFind(ch);
+            if (known == advances.constEnd())
+                known = advances.insert(ch, metrics.horizontalAdvance(ch));
+            width += *known;
+        }
+        widest = std::max(widest, static_cast<int>(std::ceil(width)) + 1);
+    }
     const bool wider = widest > delegate_->WidestText;
     delegate_->WidestText = widest;
     model_->Append(lines);

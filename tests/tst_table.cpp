@@ -266,6 +266,23 @@ class TestTable : public QObject {
                                                  .arg(widestLine)));
     }
 
+    // A wide line that has never been in view is read whole too: the scroll
+    // bar is sized by every line, not by the lines drawn so far.
+    void wideLineOutOfViewReadableWhole() {
+        TMemo memo(nullptr, 0, 0, 313, 273);
+        memo.show();
+        QStringList lines(100, QStringLiteral("x= 0,0068    f(x)= -4,9"));
+        const QString wide = QString("x= 0,00690000000000001    f(x)= -4,97939489149167 ").repeated(2);
+        lines << wide << lines;
+        memo.AddLines(lines);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int margin = memo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &memo) + 1;
+        const int reach = memo.horizontalScrollBar()->maximum() + memo.viewport()->width() - margin;
+        QVERIFY2(reach >= QFontMetrics(memo.font()).horizontalAdvance(wide),
+                 qPrintable(QString::number(reach)));
+    }
+
     // "OK" is the default button: Enter in a field closes the window with OK.
     void enterCloses() {
         ModalDriver driver([](QWidget*) { QTest::keyClick(Get_ab->Edit1, Qt::Key_Return); });
