@@ -23,6 +23,8 @@ class TGeometry {
     void StepStarted() { ++step_; }
     // The step has run through: what the window shows now.
     virtual void StepDone() = 0;
+    // The last step has been taken back.
+    virtual void StepUndone() { --step_; }
     virtual TGraphPicture Picture() const = 0;
 
   protected:
@@ -80,6 +82,13 @@ void AddApproximations(TGraphPicture& picture, const TGraphMarks& earlier, QPoin
 template <class Window, class Step> class TStepGeometry : public TGeometry {
   public:
     explicit TStepGeometry(const Window* window) : window_(window) {}
+
+    void StepUndone() override {
+        // A step that failed added nothing.
+        if (!steps_.isEmpty() && steps_.back().N == StepNumber())
+            steps_.removeLast();
+        TGeometry::StepUndone();
+    }
 
   protected:
     void Restart(const QString& function) {

@@ -67,6 +67,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     connect(window, &TStepForm::SolutionStarted, this, &TGraphPanel::SolutionStarted);
     connect(window, &TStepForm::StepStarted, this, [this] { geometry_->StepStarted(); });
     connect(window, &TStepForm::StepFinished, this, &TGraphPanel::StepFinished);
+    connect(window, &TStepForm::StepUndone, this, &TGraphPanel::StepUndone);
     window->SetSidePanel(this);
     window->AddToStrip(button_);
     setVisible(shown);
@@ -111,7 +112,7 @@ void TGraphPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void TGraphPanel::SolutionStarted() {
-    fault_.clear();
+    faults_.clear();
     geometry_->Start();
     // The last solution's graph goes at once, not when the new one is drawn.
     if (view_)
@@ -120,9 +121,16 @@ void TGraphPanel::SolutionStarted() {
 }
 
 void TGraphPanel::StepFinished(const QString& fault) {
-    fault_ = fault;
+    faults_ << fault;
     if (fault.isEmpty())
         geometry_->StepDone();
+    Changed();
+}
+
+void TGraphPanel::StepUndone() {
+    if (!faults_.isEmpty())
+        faults_.removeLast();
+    geometry_->StepUndone();
     Changed();
 }
 
@@ -143,9 +151,10 @@ void TGraphPanel::Draw() {
         return;
     stale_ = false;
     TGraphPicture picture = geometry_->Picture();
-    if (!fault_.isEmpty())
+    const QString fault = faults_.isEmpty() ? QString() : faults_.last();
+    if (!fault.isEmpty())
         picture.Note = "Вычисление прервано: " +
-                       QString::fromStdString(DefaultErrorBoxText(fault_.toStdString()));
+                       QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
     View()->Show(picture);
     view_->show();
 }

@@ -42,6 +42,7 @@ class TGraphPanel : public QWidget {
   private:
     void SolutionStarted();
     void StepFinished(const QString& fault);
+    void StepUndone();
     // Draws once the window has painted, on view or when it comes into view.
     void Changed();
     void Draw();
@@ -52,7 +53,8 @@ class TGraphPanel : public QWidget {
     TGraphView* view_ = nullptr;
     QPushButton* button_;
     QTimer draw_;
-    QString fault_;
+    // The fault that ended each step, empty for a step that ran through.
+    QStringList faults_;
     bool stale_ = true;
 };
 

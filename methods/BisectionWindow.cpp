@@ -45,6 +45,7 @@ TMetodDel::TMetodDel() {
     Label26 = RootLabel(GroupBox1, 264, 104);
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodDel::Button1Click);
+    AddStepButtons(Button1, [this] { Button1Click(); });
 }
 
 void TMetodDel::FormActivate() {

@@ -19,6 +19,7 @@ TForm2::TForm2() {
                   {"Label24", Label24}, {"Label25", Label25}, {"Label26", Label26},
                   {"Button1", Button1}});
     Bind(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    AddStepButtons(Button1, [this] { Button1Click(); });
 }
 
 // The chain x(n) = (ends put in) = (values of f put in) = (computed) = x(n).

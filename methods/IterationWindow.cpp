@@ -37,6 +37,7 @@ TMetodIter::TMetodIter() {
     Button1 = NextButton(this, 160, 216, 161);
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodIter::Button1Click);
+    AddStepButtons(Button1, [this] { Button1Click(); });
 }
 
 void TMetodIter::FormActivate() {

@@ -2,8 +2,14 @@
 
 #include "methods/RowLayout.h"
 
+#include "main/MainWindow.h"
+#include "methods/TangentWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <exception>
@@ -49,9 +55,32 @@ void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
         control->setVisible(shown);
 }
 
+namespace {
+
+// A button of the strip that leaves Enter and the focus to the window's own buttons.
+QPushButton* StripButton(const QString& text, const QString& name, const QKeySequence& keys,
+                         const QString& tip) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setShortcut(keys);
+    SetPlainToolTip(button, tip + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
 TStepForm::TStepForm() : layout_(std::make_unique<TRowLayout>(this)) {
-    // A new solution starts in a window of the given size.
-    connect(this, &TStepForm::SolutionStarted, this, [this] { layout_->Shrink(); });
+    connect(this, &TStepForm::SolutionStarted, this, [this] {
+        // A new solution starts in a window of the given size, with nothing to go back to.
+        layout_->Shrink();
+        back_.clear();
+        opening_ = true;
+        if (stopNote_)
+            stopNote_->hide();
+    });
 }
 
 TStepForm::~TStepForm() = default;
@@ -94,17 +123,120 @@ void TStepForm::Enable(const char* control, bool enabled) {
     Control(control)->setEnabled(enabled);
 }
 
+void TStepForm::AddStepButtons(QPushButton* next, std::function<void()> press) {
+    next_ = next;
+    press_ = std::move(press);
+    solveToEnd_ = StripButton(QStringLiteral("Решить до конца"), QStringLiteral("solveToEnd"),
+                              QKeySequence(Qt::CTRL | Qt::Key_End),
+                              QStringLiteral("Выполнить все оставшиеся шаги"));
+    stepBack_ = StripButton(QStringLiteral("< Назад"), QStringLiteral("stepBack"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z),
+                            QStringLiteral("Вернуть окно к тому, что было до последнего шага"));
+    stopNote_ = new QLabel(
+        QStringLiteral("Остановлено после %1 шагов: конец решения не достигнут.")
+            .arg(MaxStepsAtOnce));
+    stopNote_->setObjectName(QStringLiteral("stopNote"));
+    stopNote_->setAccessibleName(QStringLiteral("Решение остановлено"));
+    stopNote_->setTextFormat(Qt::PlainText);
+    stopNote_->hide();
+    Bind(solveToEnd_, &QPushButton::clicked, this, &TStepForm::SolveToEnd);
+    Bind(stepBack_, &QPushButton::clicked, this, &TStepForm::StepBack);
+    // A row of their own below the others, so that the strip stays as narrow
+    // as the window's given width.
+    AddToStrip(solveToEnd_, 1);
+    AddToStrip(stepBack_, 1);
+    AddToStrip(stopNote_, 1);
+    UpdateStepButtons();
+}
+
+void TStepForm::SolveToEnd() {
+    // A refusal of the function text does not end a step; it ends the run
+    // all the same, so that its dialog shows once, as after "Далее >>>".
+    bool dialogShown = false;
+    const DialogObservation dialogs([&dialogShown](const DialogRequest&) { dialogShown = true; });
+    for (int i = 0; i < MaxStepsAtOnce; ++i) {
+        if (!next_->isEnabled() || dialogShown)
+            return;
+        press_();
+    }
+    if (next_->isEnabled() && !dialogShown)
+        stopNote_->show();
+}
+
+void TStepForm::StepBack() {
+    if (back_.empty())
+        return;
+    Restore(back_.back());
+    back_.pop_back();
+    stopNote_->hide();
+    LayOut();
+    UpdateStepButtons();
+    emit StepUndone();
+}
+
+TStepForm::TSavedState TStepForm::SavedState() const {
+    TSavedState state{{},   {},     {},    ClientArea(), XFind,  ValA,     ValB, Eps,
+                      XPrev, XCur, StepNo, Digits,      Cells, Position};
+    for (TLabel* label : findChildren<TLabel*>())
+        state.Labels.push_back({label, label->text(), label->isHidden()});
+    for (TButton* button : findChildren<TButton*>())
+        state.Buttons.emplace_back(button, button->isEnabled());
+    for (TGroupBox* box : findChildren<TGroupBox*>())
+        state.Boxes.emplace_back(box, box->size());
+    return state;
+}
+
+void TStepForm::Restore(const TSavedState& state) {
+    for (const TSavedState::TLabelState& label : state.Labels) {
+        label.Label->setText(label.Text);
+        label.Label->setHidden(label.Hidden);
+    }
+    for (const auto& [button, enabled] : state.Buttons)
+        button->setEnabled(enabled);
+    // The layout grows the window and its boxes from the sizes they had.
+    for (const auto& [box, size] : state.Boxes)
+        box->resize(size);
+    SetClientArea(state.Client);
+    XFind = state.XFind;
+    ValA = state.ValA;
+    ValB = state.ValB;
+    Eps = state.Eps;
+    XPrev = state.XPrev;
+    XCur = state.XCur;
+    StepNo = state.StepNo;
+    Digits = state.Digits;
+    Cells = state.Cells;
+    Position = state.Position;
+}
+
+void TStepForm::UpdateStepButtons() {
+    if (!next_)
+        return;
+    solveToEnd_->setEnabled(next_->isEnabled());
+    stepBack_->setEnabled(!back_.empty());
+}
+
 void TStepForm::RunStep(const std::function<void()>& step) {
+    if (next_ && !opening_) {
+        back_.push_back(SavedState());
+        if (back_.size() > static_cast<std::size_t>(MaxStepsBack))
+            back_.pop_front();
+    }
+    opening_ = false;
+    if (stopNote_)
+        stopNote_->hide();
     emit StepStarted();
     try {
         step();
     } catch (const std::exception& fault) {
         LayOut();
+        UpdateStepButtons();
         const std::string_view message = ErrorMessage(fault);
         emit StepFinished(
             QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         throw;
     }
     LayOut();
+    UpdateStepButtons();
     emit StepFinished(QString());
 }

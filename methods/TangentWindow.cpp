@@ -33,6 +33,7 @@ TMetodKas2::TMetodKas2() {
     CreateDifferenceBox();
     Button1 = NextButton(this, 176, 272, 153);
     Bind(Button1, &QPushButton::clicked, this, &TMetodKas2::Button1Click);
+    AddStepButtons(Button1, [this] { Button1Click(); });
 }
 
 void TMetodKas2::CreateFormulaRows() {

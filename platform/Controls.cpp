@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -171,37 +174,23 @@ class TMemo::LineModel : public QAbstractListModel {
     QStringList lines_;
 };
 
-// Lines share one size, so that many thousand of them lay out at once. Measuring
-// every line as it comes would cost more than making it; the lines are measured
-// as they are drawn instead, and the shared width grows to the widest line seen,
-// so that the horizontal scroll bar reaches the end of every line in view.
+// Lines share one size, so that many thousand of them lay out at once. That
+// size is as wide as the widest line, which the memo measures as lines come, so
+// that the horizontal scroll bar reaches the end of every line.
 class TMemo::LineDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(std::max(size.width(), widest_));
+        // The margins the style puts around a line's text.
+        const int margins =
+            size.width() - option.fontMetrics.horizontalAdvance(index.data().toString());
+        size.setWidth(std::max(size.width(), WidestText + margins));
         return size;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const int width = QStyledItemDelegate::sizeHint(option, index).width();
-        if (width <= widest_)
-            return;
-        widest_ = width;
-        // The lines are laid out again once this paint is over.
-        auto* self = const_cast<LineDelegate*>(this);
-        QMetaObject::invokeMethod(
-            self, [self, index] { emit self->sizeHintChanged(index); }, Qt::QueuedConnection);
-    }
-
-    void Reset() { widest_ = 0; }
-
-  private:
-    mutable int widest_ = 0;
+    int WidestText = 0;
 };
 
 TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
@@ -220,7 +209,28 @@ void TMemo::AddLine(const QString& line) {
 }
 
 void TMemo::AddLines(const QStringList& lines) {
+    // A line's width as the sum of its characters' advances: measuring each
+    // line whole would cost more than making it. The pixel added covers
+    // kerning and rounding.
+    const QFontMetricsF metrics(font());
+    QHash<QChar, qreal> advances;
+    int widest = delegate_->WidestText;
+    for (const QString& line : lines) {
+        qreal width = 0;
+        for (const QChar ch : line) {
+            auto known = advances.constFind(ch);
+            if (known == advances.constEnd())
+                known = advances.insert(ch, metrics.horizontalAdvance(ch));
+            width += *known;
+        }
+        widest = std::max(widest, static_cast<int>(std::ceil(width)) + 1);
+    }
+    const bool wider = widest > delegate_->WidestText;
+    delegate_->WidestText = widest;
     model_->Append(lines);
+    // The shared size of the lines laid out before is out of date.
+    if (wider)
+        emit delegate_->sizeHintChanged(QModelIndex());
     // Like a text box whose caret follows the added lines, the view shows the
     // last of them, once it has laid out the new rows; one scroll serves all the
     // lines added before it.
@@ -239,7 +249,7 @@ const QStringList& TMemo::Lines() const {
 
 void TMemo::clear() {
     model_->Clear();
-    delegate_->Reset();
+    delegate_->WidestText = 0;
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {

@@ -88,7 +88,8 @@ class TGroupBox : public QGroupBox {
 // A multi-line text box with a vertical scroll bar that lists the program's
 // output. It holds its lines in a list and draws only those in view, so that a
 // table of many thousand lines fills quickly; the selected lines can be copied.
-// A line wider than the box is read whole by scrolling sideways.
+// A line wider than the box is read whole by scrolling sideways: the scroll
+// bar reaches the end of the widest line.
 class TMemo : public QListView {
     Q_OBJECT
   public:

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -111,18 +112,24 @@ QWidget* TForm::Strip() {
         strip_ = new QWidget(this);
         strip_->setObjectName(QStringLiteral("extraButtons"));
         strip_->setAccessibleName(QStringLiteral("Дополнительные действия"));
-        auto* row = new QHBoxLayout(strip_);
-        row->setContentsMargins(8, 4, 8, 6);
-        row->addStretch();
+        auto* rows = new QVBoxLayout(strip_);
+        rows->setContentsMargins(8, 4, 8, 6);
         strip_->show();
     }
     return strip_;
 }
 
-void TForm::AddToStrip(QWidget* control) {
-    auto* row = static_cast<QHBoxLayout*>(Strip()->layout());
+void TForm::AddToStrip(QWidget* control, int row) {
+    auto* rows = static_cast<QVBoxLayout*>(Strip()->layout());
+    while (rows->count() <= row) {
+        auto* line = new QHBoxLayout;
+        line->addStretch();
+        rows->addLayout(line);
+    }
+    auto* line = static_cast<QHBoxLayout*>(rows->itemAt(row)->layout());
     // The stretch stays last, so the buttons line up from the left.
-    row->insertWidget(row->count() - 1, control);
+    line->insertWidget(line->count() - 1, control);
+    control->installEventFilter(this);
     UpdateFrame();
 }
 
@@ -188,8 +195,9 @@ void TForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    // Showing or hiding the panel gives it room or takes the room back.
-    if (watched == panel_ &&
+    // Showing or hiding the panel or a control of the strip gives it room or
+    // takes the room back.
+    if ((watched == panel_ || (strip_ && watched->parent() == strip_)) &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         UpdateFrame();
     return QDialog::eventFilter(watched, event);

@@ -48,8 +48,9 @@ class TForm : public QDialog {
 
     // The row of extra buttons below the client area, made on first use.
     QWidget* Strip();
-    // Appends a control to the strip.
-    void AddToStrip(QWidget* control);
+    // Appends a control to row `row` of the strip (0 the first, made on first
+    // use); shown or hidden, it gets room or gives it back.
+    void AddToStrip(QWidget* control, int row = 0);
     // The panel to the right of the client area; while hidden it takes no room.
     void SetSidePanel(QWidget* panel);
     QWidget* SidePanel() const { return panel_; }

@@ -32,6 +32,10 @@ TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
                     if (recording)
                         EndStep(window, fault);
                 });
+        connect(window.Window, &TStepForm::StepUndone, this, [this, window] {
+            if (recording)
+                UndoStep(window);
+        });
     }
 }
 
@@ -52,6 +56,7 @@ void TSolutionRecorder::Start() {
     record_.Places = Digits + 1;
     record_.Date = QDate::currentDate();
     record_.Table.Columns = reading_.Columns;
+    marks_.clear();
 }
 
 void TSolutionRecorder::BeginStep() {
@@ -75,8 +80,23 @@ void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fau
     if (!fault.isEmpty())
         step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
     record_.Steps << step;
+    const QList<QStringList>& rows = record_.Table.Rows;
+    marks_ << TTableMark{rows.size(), rows.isEmpty() ? QStringList() : rows.last()};
     if (fault.isEmpty())
         window.AddValues(record_.Table);
     if (window.Root && window.Root->isVisibleTo(window.Window))
         record_.Root = window.Root->text();
+}
+
+void TSolutionRecorder::UndoStep(const TWindowReading& window) {
+    if (record_.Steps.isEmpty() || marks_.isEmpty())
+        return;
+    record_.Steps.removeLast();
+    const TTableMark mark = marks_.takeLast();
+    QList<QStringList>& rows = record_.Table.Rows;
+    rows.resize(mark.Rows);
+    if (!rows.isEmpty())
+        rows.last() = mark.Last;
+    record_.Root = window.Root && window.Root->isVisibleTo(window.Window) ? window.Root->text()
+                                                                         : QString();
 }

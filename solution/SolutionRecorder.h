@@ -47,10 +47,19 @@ class TSolutionRecorder : public QObject {
     void Start();
     void BeginStep();
     void EndStep(const TWindowReading& window, const QString& fault);
+    // The window has taken its last step back: so does the record.
+    void UndoStep(const TWindowReading& window);
 
     TMethodReading reading_;
     TSolutionRecord record_;
     // The evaluator's refusals shown while a step runs.
     QStringList messages_;
+    // The iteration table before each step recorded: its length and its last
+    // row, which a tangent step completes.
+    struct TTableMark {
+        qsizetype Rows;
+        QStringList Last;
+    };
+    QList<TTableMark> marks_;
     std::unique_ptr<DialogObservation> observation_;
 };

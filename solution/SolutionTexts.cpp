@@ -298,6 +298,8 @@ QList<QStringList> FunctionTableRows(const QStringList& lines) {
         const qsizetype at = line.indexOf(f);
         if (line.startsWith(x) && at > 0)
             rows << QStringList{line.mid(x.size(), at - x.size()), line.mid(at + f.size())};
+        else
+            rows << QStringList{line};
     }
     return rows;
 }

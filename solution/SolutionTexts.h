@@ -22,5 +22,5 @@ QString Html(const TSolutionRecord& record);
 QString Csv(const QStringList& columns, const QList<QStringList>& rows);
 
 // The rows of the function table ("x= ...    f(x)= ...") as a table of x and
-// f(x); lines that are no row are left out.
+// f(x); a line that is no row (the note that stopped the table) stands alone.
 QList<QStringList> FunctionTableRows(const QStringList& lines);

@@ -560,17 +560,29 @@ class TestSolution : public QObject {
     }
 
     void savesTheFunctionTable_data() {
+        QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("csv") << "CSV (*.csv)"
+        QTest::newRow("csv") << "0,5"
+                             << "CSV (*.csv)"
                              << "x;f(x)\r\n0;-5\r\n0,5;-3,875\r\n1;-3\r\n";
-        QTest::newRow("text") << "Текст (*.txt)"
+        QTest::newRow("text") << "0,5"
+                              << "Текст (*.txt)"
                               << "x= 0    f(x)= -5\nx= 0,5    f(x)= -3,875\nx= 1    f(x)= -3\n";
+        // The note that stopped the table is kept after the rows.
+        const QString stopped = QStringLiteral("Таблица остановлена: шаг не увеличивает x.");
+        QTest::newRow("csv, stopped") << "0"
+                                      << "CSV (*.csv)"
+                                      << "x;f(x)\r\n0;-5\r\n" + stopped + "\r\n";
+        QTest::newRow("text, stopped") << "0"
+                                       << "Текст (*.txt)"
+                                       << "x= 0    f(x)= -5\n" + stopped + "\n";
     }
 
     // The function table's rows are saved; Ctrl+C in the table still copies
     // the selected lines.
     void savesTheFunctionTable() {
+        QFETCH(QString, step);
         QFETCH(QString, filter);
         QFETCH(QString, expected);
         QTemporaryDir folder;
@@ -581,7 +593,7 @@ class TestSolution : public QObject {
         ModalDriver driver([&](QWidget* window) {
             SetField(Get_ab->Edit1, "0");
             SetField(Get_ab->Edit2, "1");
-            SetField(Get_ab->Edit3, "0,5");
+            SetField(Get_ab->Edit3, step);
             QTest::mouseClick(Get_ab->Button1, Qt::LeftButton);
             QTest::keyClick(Get_ab, Qt::Key_S, Qt::ControlModifier);
             Get_ab->Memo1->setFocus();
@@ -594,7 +606,7 @@ class TestSolution : public QObject {
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QVERIFY(driver.Ran() && !driver.TimedOut());
         QCOMPARE(answer.Errors, QStringList());
-        QCOMPARE(copied, QString("x= 0,5    f(x)= -3,875"));
+        QCOMPARE(copied, Get_ab->Memo1->Lines().at(1));
         const QStringList files = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QByteArray saved = Contents(folder.filePath(files[0]));

@@ -6,6 +6,8 @@
 #include "search/FunctionTableWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -222,6 +224,63 @@ class TestTable : public QObject {
         QCOMPARE(rows.size(), 100000);
         QCOMPARE(rows.first(), QString("x= 0    f(x)= 0"));
         QCOMPARE(rows.last(), QString("x= 99999    f(x)= 99999"));
+    }
+
+    // Every line can be read whole: the horizontal scroll bar reaches the end of
+    // the widest line, wherever it stands in a long table (here from row 70 on,
+    // and the closing note), and the line in view scrolls sideways to its end.
+    void everyLineReadableWhole() {
+        SetField(Form1->Edit3, "x^3-2*x^2+3*x-5");
+        int reach = 0;
+        int widest = 0;
+        QString widestLine;
+        ModalDriver driver([&](QWidget* window) {
+            SetField(Get_ab->Edit1, "0");
+            SetField(Get_ab->Edit2, "10");
+            SetField(Get_ab->Edit3, "0,0001");
+            QTest::mouseClick(Get_ab->Button1, Qt::LeftButton);
+            TMemo* memo = Get_ab->Memo1;
+            // The view lays the rows out and shows the last of them.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QFontMetrics metrics(memo->font());
+            for (const QString& line : Rows()) {
+                const int width = metrics.horizontalAdvance(line);
+                if (width > widest) {
+                    widest = width;
+                    widestLine = line;
+                }
+            }
+            const int margin =
+                memo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, memo) + 1;
+            reach = memo->horizontalScrollBar()->maximum() + memo->viewport()->width() - margin;
+            CloseWindow(window);
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(driver.Ran() && !driver.TimedOut());
+        QCOMPARE(Rows().last(), kRowLimit);
+        QVERIFY(Rows().at(69).startsWith("x= 0,00690000000000001    f(x)= -4,979394891"));
+        QVERIFY2(reach >= widest, qPrintable(QStringLiteral("%1 < %2: %3")
+                                                 .arg(reach)
+                                                 .arg(widest)
+                                                 .arg(widestLine)));
+    }
+
+    // A wide line that has never been in view is read whole too: the scroll
+    // bar is sized by every line, not by the lines drawn so far.
+    void wideLineOutOfViewReadableWhole() {
+        TMemo memo(nullptr, 0, 0, 313, 273);
+        memo.show();
+        QStringList lines(100, QStringLiteral("x= 0,0068    f(x)= -4,9"));
+        const QString wide = QString("x= 0,00690000000000001    f(x)= -4,97939489149167 ").repeated(2);
+        lines << wide << lines;
+        memo.AddLines(lines);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int margin = memo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &memo) + 1;
+        const int reach = memo.horizontalScrollBar()->maximum() + memo.viewport()->width() - margin;
+        QVERIFY2(reach >= QFontMetrics(memo.font()).horizontalAdvance(wide),
+                 qPrintable(QString::number(reach)));
     }
 
     // "OK" is the default button: Enter in a field closes the window with OK.

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "main/MainWindow.h"
+#include "methods/TangentStartWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "solution/SaveFiles.h"
 
@@ -154,6 +155,26 @@ bool SolveIn(QWidget* window, const std::function<void()>& inside) {
     });
     QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
     return driver.Ran() && !driver.TimedOut();
+}
+
+bool SolveInSteps(const std::function<void(QWidget*)>& inside) {
+    bool ran = false;
+    ModalDriver driver([&](QWidget* opened) {
+        if (opened == MetodKas) {
+            ModalDriver steps([&](QWidget* stepsWindow) {
+                inside(stepsWindow);
+                ran = true;
+                CloseWindow(stepsWindow);
+            });
+            QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+        } else {
+            inside(opened);
+            ran = true;
+        }
+        CloseWindow(opened);
+    });
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    return ran && !driver.TimedOut();
 }
 
 int PressUntilDisabled(QAbstractButton* button, int limit) {

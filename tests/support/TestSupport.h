@@ -108,5 +108,11 @@ void CloseWindow(QWidget* window);
 // no window opened.
 bool SolveIn(QWidget* window, const std::function<void()>& inside);
 
+// Presses "%РЕШИТЬ%" on the main window's current page and runs `inside` in the
+// window that shows the steps (for the tangent method after "Далее >>>" in its
+// first window) once its first step has run; the windows are closed afterwards.
+// False when no window opened.
+bool SolveInSteps(const std::function<void(QWidget*)>& inside);
+
 // Presses `button` until it is disabled, at most `limit` times; the number of presses.
 int PressUntilDisabled(QAbstractButton* button, int limit = 100);

@@ -185,3 +185,9 @@ QStringList Transcript(const std::vector<SolveCase>& solves) {
     Form1->TabbedNotebook1->setCurrentIndex(page);
     return out;
 }
+
+QStringList TranscriptEntry(const QString& moment) {
+    QStringList out;
+    Recorder(out).Entry(moment);
+    return out;
+}

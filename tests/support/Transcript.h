@@ -29,3 +29,9 @@ std::vector<SolveCase> StandardSolves();
 // dialogs shown since the last entry, and the evaluator's table. The fields are
 // restored afterwards.
 QStringList Transcript(const std::vector<SolveCase>& solves);
+
+// One entry of a transcript taken now: every visible label and field text of
+// the given controls of the open windows with its place, the buttons' states,
+// the shared values, the evaluator's table, and the dialogs shown since the
+// last entry (which it then forgets).
+QStringList TranscriptEntry(const QString& moment);
