@@ -48,7 +48,7 @@ class TForm : public QDialog {
 
     // The row of extra buttons below the client area, made on first use.
     QWidget* Strip();
-    // Appends a control to the strip.
+    // Appends a control to the strip; a button there takes Enter while it has the focus.
     void AddToStrip(QWidget* control);
     // The panel to the right of the client area; while hidden it takes no room.
     void SetSidePanel(QWidget* panel);
