@@ -177,7 +177,9 @@ class THelpKeeper : public QObject {
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || window == Help)
+            // A menu is gone before the help could stand beside it.
+            if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || window == Help ||
+                window->windowType() == Qt::Popup)
                 return false;
             ShowHelp(window);
             return true;
