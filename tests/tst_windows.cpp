@@ -113,7 +113,7 @@ class TestWindows : public ProgramTest {
     }
 
     // Solved to the end, so that the end mark, the root and "Далее >>>" stand
-    // at the bottom, then dragged smaller than the 500×277 and to nothing.
+    // at the bottom, then dragged to 500×277, smaller still and to nothing.
     void smallestSize() {
         QFETCH(QString, window);
         QFETCH(QString, tolerance);
