@@ -1,6 +1,7 @@
 #pragma once
 // The built-in help: F1 or the "?" button of any window opens a window with the
-// rules of the expression language, the fields, the methods and the messages.
+// rules of the expression language, the fields, the methods and the messages;
+// F1 opens it in the message boxes and the dialogs of saving and printing too.
 
 class QWidget;
 
@@ -8,7 +9,9 @@ class QWidget;
 void AttachHelp();
 
 // Shows the help beside `window`, where it can be read while `window` waits
-// for input, even when `window` is modal.
+// for input, even when `window` is modal, and stays usable whichever window
+// is modal later. A message box opens it at the explanation of its message,
+// the dialogs of saving and printing at the section on saving.
 void ShowHelp(QWidget* window);
 
 // The help window; null until it has first been shown.

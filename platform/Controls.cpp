@@ -89,19 +89,37 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(&mapped);
 }
 
+namespace {
+
+// Presses the button it watches on Enter or keypad Enter without modifiers.
+class TEnterPress : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void PressOnEnter(QAbstractButton* button) {
+    button->installEventFilter(new TEnterPress(button));
+}
+
 TButton::TButton(QWidget* parent, int left, int top, int width, int height, const QString& text)
     : QPushButton(text, parent) {
     setGeometry(left, top, width, height);
     setAutoDefault(false);
-}
-
-void TButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    PressOnEnter(this);
 }
 
 void TButton::paintEvent(QPaintEvent* event) {

@@ -49,16 +49,18 @@ class TEdit : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Makes Enter press `button` while it has the focus, as Space does; Enter
+// without the focus on a button goes to the window's default button, if it has one.
+void PressOnEnter(QAbstractButton* button);
+
 // A push button. Enter and Space press it while it has the focus, which a
-// dotted rectangle inside it shows; otherwise Enter goes to the window's default
-// button, if it has one.
+// dotted rectangle inside it shows.
 class TButton : public QPushButton {
     Q_OBJECT
   public:
     TButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -130,6 +132,9 @@ void TForm::AddToStrip(QWidget* control, int row) {
     // The stretch stays last, so the buttons line up from the left.
     line->insertWidget(line->count() - 1, control);
     control->installEventFilter(this);
+    // Enter presses a focused button of the strip as it presses the window's own.
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        PressOnEnter(button);
     UpdateFrame();
 }
 
@@ -158,6 +163,11 @@ QSize TForm::MaxClientArea() const {
 void TForm::UpdateFrame() {
     const bool side = panel_ && !panel_->isHidden();
     const int stripHeight = strip_ ? strip_->sizeHint().height() : 0;
+    // The least the window may be: the client area with the strip below it, so
+    // that a window dragged smaller never lets the strip cover a control.
+    QSize least(client_.width(), client_.height() + stripHeight);
+    if (strip_)
+        least.setWidth(std::max(least.width(), strip_->minimumSizeHint().width()));
     QSize size = client_;
     if (side) {
         // The panel takes what the screen leaves beside the client area, up to
@@ -170,13 +180,13 @@ void TForm::UpdateFrame() {
         size = QSize(size.width() + panelWidth,
                      std::max(size.height(), panel_->minimumSizeHint().height()));
     }
-    if (strip_)
-        size = QSize(std::max(size.width(), strip_->minimumSizeHint().width()),
-                     size.height() + stripHeight);
-    if (sizeable_)
+    size = QSize(std::max(size.width(), least.width()), size.height() + stripHeight);
+    if (sizeable_) {
+        setMinimumSize(least);
         resize(size);
-    else
+    } else {
         setFixedSize(size);
+    }
     PlaceExtras();
 }
 

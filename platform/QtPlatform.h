@@ -49,7 +49,8 @@ class TForm : public QDialog {
     // The row of extra buttons below the client area, made on first use.
     QWidget* Strip();
     // Appends a control to row `row` of the strip (0 the first, made on first
-    // use); shown or hidden, it gets room or gives it back.
+    // use); shown or hidden, it gets room or gives it back. A button there takes
+    // Enter while it has the focus.
     void AddToStrip(QWidget* control, int row = 0);
     // The panel to the right of the client area; while hidden it takes no room.
     void SetSidePanel(QWidget* panel);

@@ -1,7 +1,9 @@
 // The built-in help through the real windows: F1 opens it from every window,
-// the modal method windows included, where it takes the mouse while the
-// window waits; the "?" buttons leave the given controls where they are; the
-// text covers the rules, the fields, the methods and every message.
+// the modal method windows, the message boxes and the dialogs of saving and
+// printing included, and it takes the mouse and the keys whichever window is
+// modal; the "?" buttons leave the given controls where they are; the text
+// covers the rules, the fields, the methods, every message, the graph and
+// saving.
 
 #include "help/Help.h"
 #include "main/MainWindow.h"
@@ -14,8 +16,13 @@
 #include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include "platform/QtPlatform.h"
+#include "solution/SaveFiles.h"
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -26,11 +33,47 @@ struct Opened {
     bool Shown = false;      // the help window came up
     bool Beside = false;     // it belongs to the window F1 was pressed in
     bool TakesMouse = false; // a click into its text reaches it
+    bool TakesKeys = false;  // Page Down typed into it scrolls its text
+    QString OnView;          // the text that stands in its view
 };
 
-// Presses F1 in `window` (made active first, as a user's window is) and then
-// clicks into the help text the way the window system delivers a click.
-Opened PressF1(QWidget* window) {
+QTextBrowser* HelpText() {
+    return HelpWindow()->findChild<QTextBrowser*>("helpText");
+}
+
+// The text of the help that stands in its view.
+QString TextOnView() {
+    const QTextBrowser* text = HelpText();
+    QTextCursor cursor = text->cursorForPosition(QPoint(0, 0));
+    const QRect view = text->viewport()->rect();
+    cursor.setPosition(text->cursorForPosition(view.bottomRight()).position(),
+                       QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// Tries the shown help the way the window system delivers input: a click into
+// its text and Page Down, which a window blocked by a modal one never gets.
+// The text is put back where it stood.
+void TryInput(Opened& opened) {
+    QWidget* help = HelpWindow();
+    QTextBrowser* text = HelpText();
+    opened.Shown = help->isVisible();
+    opened.OnView = TextOnView();
+    EventCounter presses(text->viewport(), QEvent::MouseButtonPress);
+    const QPoint inside = text->viewport()->mapTo(help, text->viewport()->rect().center());
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+    opened.TakesMouse = presses.Count > 0;
+    QScrollBar* scroll = text->verticalScrollBar();
+    const int before = scroll->value();
+    scroll->setValue(0);
+    QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+    opened.TakesKeys = scroll->value() > 0;
+    scroll->setValue(before);
+}
+
+// Presses F1 in `window` (made active first, as a user's window is) and tries
+// the help that opens; it stays open when `keep` is set.
+Opened PressF1(QWidget* window, bool keep = false) {
     Opened opened;
     window->activateWindow();
     if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000))
@@ -39,17 +82,34 @@ Opened PressF1(QWidget* window) {
     // A shortcut presses its button the way a click does, a moment later.
     if (!QTest::qWaitFor([] { return HelpWindow() && HelpWindow()->isVisible(); }, 2000))
         return opened;
-    QWidget* help = HelpWindow();
-    opened.Shown = true;
-    opened.Beside = help->parentWidget() == window;
-    auto* text = help->findChild<QTextBrowser*>("helpText");
-    EventCounter presses(text->viewport(), QEvent::MouseButtonPress);
-    const QPoint inside = text->viewport()->mapTo(help, text->viewport()->rect().center());
-    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
-    opened.TakesMouse = presses.Count > 0;
-    help->close();
+    opened.Beside = HelpWindow()->parentWidget() == window;
+    TryInput(opened);
+    if (!keep)
+        HelpWindow()->close();
     return opened;
 }
+
+// The help as it stands now, open since before.
+Opened StillOpen(QWidget* window) {
+    Opened opened;
+    if (!HelpWindow())
+        return opened;
+    opened.Beside = HelpWindow()->parentWidget() == window;
+    TryInput(opened);
+    return opened;
+}
+
+// Shows the program's message boxes for real while it lives.
+class RealMessageBoxes {
+  public:
+    RealMessageBoxes() : recorder_(SetDialogHandler(nullptr)) { InstallMessageBoxes(); }
+    ~RealMessageBoxes() { SetDialogHandler(recorder_); }
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+  private:
+    DialogHandler recorder_;
+};
 
 // Opens a modal window by `open`, presses F1 inside it and closes it.
 Opened PressF1Inside(const std::function<void()>& open, QWidget* expected) {
@@ -121,6 +181,169 @@ class TestHelp : public ProgramTest {
         QVERIFY(opened.Shown);
         QVERIFY(opened.Beside);
         QVERIFY(opened.TakesMouse);
+        QVERIFY(opened.TakesKeys);
+    }
+
+    // Opened in one window, the help stays usable while a modal window opened
+    // from there waits, and beside the main window once all have closed: it
+    // scrolls and takes clicks.
+    void usableBehindModalWindows_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("main window, then the chord window") << 0;
+        QTest::newRow("tangent start window, then its steps") << 1;
+    }
+
+    void usableBehindModalWindows() {
+        QFETCH(int, page);
+        Form1->TabbedNotebook1->setCurrentIndex(page);
+        Opened first;
+        Opened inside;
+        Opened after;
+        const auto open = [&] {
+            ModalDriver driver([&](QWidget* window) {
+                inside = StillOpen(window);
+                CloseWindow(window);
+            });
+            if (page == 0)
+                QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+            else
+                QTest::mouseClick(MetodKas->OKBtn, Qt::LeftButton);
+        };
+        if (page == 0) {
+            first = PressF1(Form1, true);
+            open();
+        } else {
+            // The start window closes once its steps window has closed.
+            ModalDriver start([&](QWidget* window) {
+                first = PressF1(window, true);
+                open();
+                CloseWindow(window);
+            });
+            QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        }
+        after = StillOpen(Form1);
+        if (HelpWindow())
+            HelpWindow()->close();
+        QVERIFY(first.Shown && first.TakesKeys && first.TakesMouse);
+        QVERIFY(inside.Shown);
+        QVERIFY(inside.TakesKeys);
+        QVERIFY(inside.TakesMouse);
+        QVERIFY(inside.Beside);
+        QVERIFY(after.Shown && after.Beside && after.TakesKeys && after.TakesMouse);
+    }
+
+    // F1 in a message box opens the help at the explanation of its message;
+    // once the box is closed, the help stays usable beside the window below.
+    void f1InMessageBoxes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("explained");
+        const int error = static_cast<int>(DialogKind::ErrorDialog);
+        const int fault = static_cast<int>(DialogKind::DefaultErrorBox);
+        QTest::newRow("crooked") << error << "Выражение КРИВОЕ. Перепиши!"
+                                 << "Выражение КРИВОЕ. Перепиши!";
+        QTest::newRow("interval") << error
+                                  << "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r- там корня нет;\r- на "
+                                     "этом отрезке несколько корней."
+                                  << "Отрезок [a ; b] задан НЕПРАВИЛЬНО";
+        QTest::newRow("number") << fault << "'1,2,3' is not a valid floating point value"
+                                << "' is not a valid floating point value.";
+        QTest::newRow("empty number") << fault << "'' is not a valid floating point value"
+                                      << "' is not a valid floating point value.";
+        QTest::newRow("invalid") << fault << "Invalid floating point operation"
+                                 << "Invalid floating point operation.";
+        QTest::newRow("zero") << fault << "Floating point division by zero"
+                              << "Floating point division by zero.";
+        QTest::newRow("overflow") << fault << "Floating point overflow"
+                                  << "Floating point overflow.";
+        QTest::newRow("file") << -1 << "Не удалось сохранить файл\n/нет/такой/папки/x.txt\n\nNo "
+                                       "such file or directory"
+                              << "Не удалось сохранить файл";
+    }
+
+    void f1InMessageBoxes() {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, explained);
+        const RealMessageBoxes boxes;
+        Opened opened;
+        bool isBox = false;
+        ModalDriver driver([&](QWidget* window) {
+            isBox = qobject_cast<QMessageBox*>(window);
+            opened = PressF1(window, true);
+            CloseWindow(window);
+        });
+        if (kind < 0)
+            StandardSaveDialogs().ShowError(Form1, text);
+        else if (static_cast<DialogKind>(kind) == DialogKind::ErrorDialog)
+            ShowErrorDialog(text.toStdString());
+        else
+            ShowDefaultErrorBox(text.toStdString());
+        const Opened after = StillOpen(Form1);
+        if (HelpWindow())
+            HelpWindow()->close();
+        QVERIFY(isBox);
+        QVERIFY(opened.Shown && opened.Beside && opened.TakesMouse && opened.TakesKeys);
+        QVERIFY2(opened.OnView.contains(explained), qPrintable(opened.OnView.left(200)));
+        QVERIFY(after.Shown && after.Beside && after.TakesMouse && after.TakesKeys);
+    }
+
+    // A fault in the second step (the midpoint 1,75): F1 in its box over the
+    // method window, then the help goes on beside the method window, which
+    // still waits.
+    void f1InBoxOverMethodWindow() {
+        const RealMessageBoxes boxes;
+        SetField(Form1->Edit15, "1/(x-1,75)");
+        SetField(Form1->Edit9, "1");
+        SetField(Form1->Edit10, "2");
+        Form1->TabbedNotebook1->setCurrentIndex(2);
+        Opened inBox;
+        Opened after;
+        QVERIFY(SolveIn(MetodDel, [&] {
+            ModalDriver driver([&](QWidget* box) {
+                inBox = PressF1(box, true);
+                CloseWindow(box);
+            });
+            QTest::mouseClick(MetodDel->Button1, Qt::LeftButton);
+            after = StillOpen(MetodDel);
+        }));
+        if (HelpWindow())
+            HelpWindow()->close();
+        QVERIFY(inBox.Shown && inBox.Beside && inBox.TakesKeys);
+        QVERIFY2(inBox.OnView.contains("Floating point division by zero."),
+                 qPrintable(inBox.OnView.left(200)));
+        QVERIFY(after.Shown && after.Beside && after.TakesMouse && after.TakesKeys);
+    }
+
+    // F1 in the file dialog and the print preview opens the section on saving.
+    void f1InSavingDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("file dialog") << "saveSolution";
+        QTest::newRow("print preview") << "printSolution";
+    }
+
+    void f1InSavingDialogs() {
+        QFETCH(QString, button);
+        const TSaveDialogs stand = SaveDialogs();
+        SaveDialogs() = StandardSaveDialogs();
+        Form1->TabbedNotebook1->setCurrentIndex(0);
+        Opened opened;
+        QString dialogClass;
+        const bool solved = SolveIn(Form2, [&] {
+            ModalDriver driver([&](QWidget* dialog) {
+                dialogClass = dialog->metaObject()->className();
+                opened = PressF1(dialog);
+                CloseWindow(dialog);
+            });
+            QTest::mouseClick(Form2->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        SaveDialogs() = stand;
+        QVERIFY(solved);
+        QVERIFY2(dialogClass == "QFileDialog" || dialogClass == "QPrintPreviewDialog",
+                 qPrintable(dialogClass));
+        QVERIFY(opened.Shown && opened.Beside && opened.TakesMouse && opened.TakesKeys);
+        QVERIFY2(opened.OnView.contains("Копировать, сохранить, напечатать"),
+                 qPrintable(opened.OnView.left(200)));
     }
 
     // Every window has its "?" button, which F1 presses; it takes neither
@@ -182,7 +405,28 @@ class TestHelp : public ProgramTest {
                                   "Invalid floating point operation",
                                   "Floating point division by zero",
                                   "Floating point overflow",
-                                  "F1"})
+                                  "F1",
+                                  // The graph.
+                                  "«График»",
+                                  "Ctrl+G",
+                                  "Колесо мыши",
+                                  "обведите рамкой",
+                                  "Ctrl+0",
+                                  "Сохранить как PNG…",
+                                  "Сохранить как SVG…",
+                                  // The solution out of the program.
+                                  "«Копировать», Ctrl+C",
+                                  "«Сохранить…», Ctrl+S",
+                                  "«Печать…», Ctrl+P",
+                                  "PDF",
+                                  "TXT",
+                                  "HTML",
+                                  "CSV",
+                                  // The function table's rows.
+                                  "Таблица значений",
+                                  "в CSV",
+                                  "в текст",
+                                  "Не удалось сохранить файл"})
             QTest::newRow(piece) << QString(piece);
     }
 

@@ -36,6 +36,7 @@ void EnsureProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("approx-methods-tests"));
     QSettings().clear();
     CreateProgram();
+    StandardSaveDialogs();
     SetDialogHandler(
         [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
     // Saving and printing never open a real dialog: the file dialog is
@@ -46,6 +47,11 @@ void EnsureProgram() {
     };
     SaveDialogs().PrintPreview = [](QWidget*, QTextDocument& document) { document.pageCount(); };
     Form1->show();
+}
+
+const TSaveDialogs& StandardSaveDialogs() {
+    static const TSaveDialogs standard = SaveDialogs();
+    return standard;
 }
 
 QList<TEdit*> PageFields(int page) {

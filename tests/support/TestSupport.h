@@ -19,6 +19,7 @@
 
 class QAbstractButton;
 class TEdit;
+struct TSaveDialogs;
 
 // Records every dialog the program shows; installed for the whole test binary.
 class DialogRecorder {
@@ -33,6 +34,9 @@ class DialogRecorder {
 // Creates the eight windows once (as the program's start does), shows the main
 // window and records dialogs from then on.
 void EnsureProgram();
+
+// The real dialogs of saving and printing, which EnsureProgram replaces.
+const TSaveDialogs& StandardSaveDialogs();
 
 // The fields of a page of the main window (0 chord, 1 tangent, 2 bisection,
 // 3 iteration) in tab order: a, b, e, then the function texts.
