@@ -176,7 +176,9 @@ QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
         return {};
     }
     settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
-    settings.setValue(kFilterKey, type.Filter);
+    // A caller that names its filter leaves the others' choice as it was.
+    if (filter.isEmpty())
+        settings.setValue(kFilterKey, type.Filter);
     return path;
 }
 

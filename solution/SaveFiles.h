@@ -54,9 +54,9 @@ QString WriteFile(const QString& path, const std::function<void(QIODevice&)>& wr
 
 // Asks for a file of one of `types` in the folder used last and writes it
 // through `write` in the format chosen (by the name's suffix, else by the
-// filter). The filter offered is `filter`, else the one chosen last. A failure
-// is reported naming the file and the reason. Returns the path written, or ""
-// when cancelled or failed.
+// filter). The filter offered is `filter`, else the one chosen last without
+// one. A failure is reported naming the file and the reason. Returns the path
+// written, or "" when cancelled or failed.
 QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
                const QList<TFileType>& types,
                const std::function<void(TFileFormat, QIODevice&)>& write,

@@ -522,13 +522,16 @@ class TestGraph : public QObject {
     }
 
     // "Сохранить как SVG…" offers the SVG type in the folder used last, and a
-    // typed name without a suffix gets the type's.
+    // typed name without a suffix gets the type's; the type chosen last for the
+    // solution record is left as it was.
     void savingThroughTheDialog() {
         QFETCH(QString, action);
         QFETCH(QString, filter);
         QFETCH(QString, file);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        // The type chosen last for the solution record stays its own.
+        QSettings().setValue("saving/filter", "Текст (*.txt)");
         QString folderOffered;
         QString filterOffered;
         bool opened = false;
@@ -558,6 +561,7 @@ class TestGraph : public QObject {
         QVERIFY(opened);
         QCOMPARE(folderOffered, QDir(dir.path()).absolutePath());
         QCOMPARE(filterOffered, filter);
+        QCOMPARE(QSettings().value("saving/filter").toString(), QString("Текст (*.txt)"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"earlier.svg", file}));
         QFile saved(dir.filePath(file));
         QVERIFY(saved.open(QIODevice::ReadOnly));
