@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/Translations.h"
 
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
@@ -18,6 +19,7 @@ const QString ApplicationTitleText = QStringLiteral("Методы приближ
 
 void CreateProgram() {
     SetupPlatform(ApplicationTitleText);
+    InstallTranslations(QStringLiteral("ru"));
     Form1 = new TForm1;
     Form2 = new TForm2;
     Get_ab = new TGet_ab;

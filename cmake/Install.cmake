@@ -75,7 +75,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps names the Qt libraries (libqt6gui6 brings the X11 platform
 # plugin; libqt6charts6 and libqt6svg6 draw and save the graphs); the font that
-# stands in for the windows' font is loaded at run time, so it is named here.
+# stands in for the windows' font and Qt's Russian texts are loaded at run
+# time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 include(CPack)

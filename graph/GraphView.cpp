@@ -1,14 +1,12 @@
 #include "graph/GraphView.h"
 
+#include "solution/SaveFiles.h"
 #include "texts/NumberTexts.h"
 
 #include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -16,7 +14,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -259,10 +256,10 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
     connect(fit_, &QAction::triggered, this, &TGraphView::Fit);
     savePng_ = new QAction(QStringLiteral("Сохранить как PNG…"), this);
     savePng_->setObjectName(QStringLiteral("graphSavePng"));
-    connect(savePng_, &QAction::triggered, this, [this] { SaveAs(QStringLiteral("png")); });
+    connect(savePng_, &QAction::triggered, this, [this] { SaveAs(TFileFormat::Png); });
     saveSvg_ = new QAction(QStringLiteral("Сохранить как SVG…"), this);
     saveSvg_->setObjectName(QStringLiteral("graphSaveSvg"));
-    connect(saveSvg_, &QAction::triggered, this, [this] { SaveAs(QStringLiteral("svg")); });
+    connect(saveSvg_, &QAction::triggered, this, [this] { SaveAs(TFileFormat::Svg); });
 }
 
 TGraphView::~TGraphView() = default;
@@ -631,39 +628,40 @@ void TGraphView::resizeEvent(QResizeEvent* event) {
     RedrawLater();
 }
 
-bool TGraphView::SavePng(const QString& path) {
-    return grab().save(path, "PNG");
-}
-
-bool TGraphView::SaveSvg(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+void TGraphView::WritePicture(TFileFormat format, QIODevice& device) {
+    if (format == TFileFormat::Png) {
+        grab().save(&device, "PNG");
+        return;
+    }
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&device);
     svg.setSize(size());
     svg.setViewBox(rect());
     svg.setTitle(QStringLiteral("График"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
+    QPainter painter(&svg);
     QWidget::render(&painter);
-    painter.end();
-    return file.error() == QFileDevice::NoError;
 }
 
-void TGraphView::SaveAs(const QString& kind) {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить график"), QDir::home().filePath("график." + kind),
-        QStringLiteral("Рисунок %1 (*.%2)").arg(kind.toUpper(), kind));
-    if (path.isEmpty())
-        return;
-    const bool saved = kind == QLatin1String("png") ? SavePng(path) : SaveSvg(path);
-    if (saved)
-        return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("График"),
-                    QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+bool TGraphView::SavePng(const QString& path) {
+    return WriteFile(path, [this](QIODevice& device) { WritePicture(TFileFormat::Png, device); })
+        .isEmpty();
+}
+
+bool TGraphView::SaveSvg(const QString& path) {
+    return WriteFile(path, [this](QIODevice& device) { WritePicture(TFileFormat::Svg, device); })
+        .isEmpty();
+}
+
+void TGraphView::SaveAs(TFileFormat format) {
+    static const QList<TFileType> types{
+        {TFileFormat::Png, QStringLiteral("Рисунок PNG (*.png)")},
+        {TFileFormat::Svg, QStringLiteral("Рисунок SVG (*.svg)")},
+    };
+    const auto offered = std::find_if(types.begin(), types.end(), [format](const TFileType& type) {
+        return type.Format == format;
+    });
+    ::SaveAs(
+        this, QStringLiteral("Сохранить график"), QStringLiteral("график"), types,
+        [this](TFileFormat chosen, QIODevice& device) { WritePicture(chosen, device); },
+        offered->Filter);
 }

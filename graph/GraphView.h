@@ -5,6 +5,7 @@
 
 #include "graph/GraphPicture.h"
 #include "graph/Sampler.h"
+#include "solution/SaveFiles.h"
 
 #include <QChartView>
 #include <QSizeF>
@@ -32,6 +33,7 @@ class TGraphView : public QChartView {
     // Fits the view to everything drawn.
     void Fit();
 
+    // Save the graph as it is shown; false when the file could not be written.
     bool SavePng(const QString& path);
     bool SaveSvg(const QString& path);
 
@@ -87,7 +89,10 @@ class TGraphView : public QChartView {
     void DrawCurve(double low, double high);
     void PlaceLabels();
     void UpdateNote();
-    void SaveAs(const QString& kind);
+    // Draws the graph as it is shown into `device`, as PNG or SVG.
+    void WritePicture(TFileFormat format, QIODevice& device);
+    // Asks for a file, `format` offered first, and saves the graph in it.
+    void SaveAs(TFileFormat format);
 
     QCategoryAxis* xAxis_;
     QCategoryAxis* yAxis_;

@@ -1,9 +1,11 @@
 #include "solution/SaveFiles.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -19,24 +21,59 @@ namespace {
 const QString kFolderKey = QStringLiteral("saving/folder");
 const QString kFilterKey = QStringLiteral("saving/filter");
 
-// The suffix of a filter's first pattern: "pdf" for "PDF (*.pdf)".
-QString FilterSuffix(const QString& filter) {
+// The suffixes a filter's patterns name: {"html", "htm"} for "HTML (*.html *.htm)".
+QStringList FilterSuffixes(const QString& filter) {
     static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    return pattern.match(filter).captured(1);
+    QStringList suffixes;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(filter))
+        suffixes << match.captured(1);
+    return suffixes;
 }
 
-// The dialog adds the chosen filter's suffix to a bare name itself, so that
-// it asks before it replaces a file of the full name.
+// `name` as it is saved when `filter` is chosen among `filters`: unchanged when
+// its suffix is one of theirs, else with the chosen filter's suffix added, so
+// that "lab.2" becomes "lab.2.txt".
+QString NameWithSuffix(const QString& name, const QString& filter, const QStringList& filters) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    for (const QString& known : filters)
+        if (!suffix.isEmpty() && FilterSuffixes(known).contains(suffix))
+            return name;
+    return name + "." + FilterSuffixes(filter).value(0);
+}
+
+// A file dialog that completes the typed name before it accepts it. Qt adds
+// the default suffix only to a name without a dot ("lab.2" stays as it is);
+// completed here, the name is the one the dialog's own question about
+// replacing a file asks about. The name field is set directly: selectFile()
+// leaves it alone while it has the focus.
+class TSaveFileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList files = selectedFiles();
+        if (field && files.size() == 1 && !QFileInfo(files.first()).isDir())
+            field->setText(NameWithSuffix(field->text(), selectedNameFilter(), nameFilters()));
+        QFileDialog::accept();
+    }
+};
+
+// Qt's own dialog rather than the desktop's: only it lets the name be
+// completed before the question about replacing a file.
 TSaveAnswer AskWithFileDialog(QWidget* parent, const TSaveQuestion& question) {
-    QFileDialog dialog(parent, question.Caption, question.Folder);
+    TSaveFileDialog dialog(parent, question.Caption, question.Folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(question.Filters);
     dialog.selectNameFilter(question.Filter);
-    dialog.setDefaultSuffix(FilterSuffix(question.Filter));
+    dialog.setDefaultSuffix(FilterSuffixes(question.Filter).value(0));
     dialog.selectFile(question.Name);
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(FilterSuffixes(filter).value(0));
+                     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
@@ -59,15 +96,15 @@ void PreviewAndPrint(QWidget* parent, QTextDocument& document) {
 
 // The type the answer asks for, and the file name with its suffix.
 std::pair<TFileType, QString> Chosen(const TSaveAnswer& answer, const QList<TFileType>& types) {
-    const QString suffix = QFileInfo(answer.FileName).suffix().toLower();
+    QStringList filters;
     for (const TFileType& type : types)
-        if (type.Suffixes.contains(suffix))
-            return {type, answer.FileName};
-    TFileType chosen = types.first();
+        filters << type.Filter;
+    const QString path = NameWithSuffix(answer.FileName, answer.Filter, filters);
+    const QString suffix = QFileInfo(path).suffix().toLower();
     for (const TFileType& type : types)
-        if (type.Filter == answer.Filter)
-            chosen = type;
-    return {chosen, answer.FileName + "." + chosen.Suffixes.first()};
+        if (FilterSuffixes(type.Filter).contains(suffix))
+            return {type, path};
+    return {types.first(), path};
 }
 
 QString FailureText(const QString& path, const QString& reason) {
@@ -83,11 +120,30 @@ TSaveDialogs& SaveDialogs() {
 }
 
 QString WriteFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+    // Whatever writes the file (a PDF or SVG painter, an image writer) writes
+    // into memory; the bytes then reach the disk through the one path below.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    const QByteArray& bytes = buffer.data();
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    write(file);
-    // A failed write is remembered: the commit then removes the temporary file.
+    // On a full disk a write comes back short or lands only in Qt's buffer,
+    // and commit() still replaces the older file and reports success: every
+    // count, the flush and the error are checked before it.
+    bool written = true;
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
     if (!file.commit())
         return file.errorString();
     return {};
@@ -95,21 +151,21 @@ QString WriteFile(const QString& path, const std::function<void(QIODevice&)>& wr
 
 QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
                const QList<TFileType>& types,
-               const std::function<void(TFileFormat, QIODevice&)>& write) {
+               const std::function<void(TFileFormat, QIODevice&)>& write, const QString& filter) {
     QSettings settings;
     QStringList filters;
     for (const TFileType& type : types)
         filters << type.Filter;
-    QString filter = settings.value(kFilterKey).toString();
-    if (!filters.contains(filter))
-        filter = filters.first();
+    QString offered = filter.isEmpty() ? settings.value(kFilterKey).toString() : filter;
+    if (!filters.contains(offered))
+        offered = filters.first();
     const QString folder =
         settings
             .value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .toString();
 
     const TSaveAnswer answer =
-        SaveDialogs().AskFileName(parent, {caption, folder, name, filters, filter});
+        SaveDialogs().AskFileName(parent, {caption, folder, name, filters, offered});
     if (answer.FileName.isEmpty())
         return {};
     const auto [type, path] = Chosen(answer, types);
@@ -120,7 +176,9 @@ QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
         return {};
     }
     settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
-    settings.setValue(kFilterKey, type.Filter);
+    // A caller that names its filter leaves the others' choice as it was.
+    if (filter.isEmpty())
+        settings.setValue(kFilterKey, type.Filter);
     return path;
 }
 

@@ -13,13 +13,14 @@
 
 class QWidget;
 
-enum class TFileFormat { Text, Html, Pdf, Csv };
+enum class TFileFormat { Text, Html, Pdf, Csv, Png, Svg };
 
 // A kind of file the user may choose in the file dialog.
 struct TFileType {
     TFileFormat Format;
-    QString Filter;       // e.g. "PDF (*.pdf)"
-    QStringList Suffixes; // the first is added to a name without a known suffix
+    // e.g. "HTML (*.html *.htm)": its patterns are the suffixes of the type,
+    // the first is added to a name without a known suffix.
+    QString Filter;
 };
 
 // What the file dialog is asked and what it answers; an empty name: cancelled.
@@ -46,17 +47,20 @@ struct TSaveDialogs {
 // The dialogs in use: the standard ones unless replaced.
 TSaveDialogs& SaveDialogs();
 
-// Writes `path` through `write` into a temporary file beside it, which takes
-// the place of `path` only when it is complete. Returns why it failed, or "".
+// Writes `path` with what `write` puts out, through a temporary file beside it
+// that takes the place of `path` only when it is complete. Returns why it
+// failed, or "".
 QString WriteFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
 // Asks for a file of one of `types` in the folder used last and writes it
 // through `write` in the format chosen (by the name's suffix, else by the
-// filter). A failure is reported naming the file. Returns the path written, or
-// "" when cancelled or failed.
+// filter). The filter offered is `filter`, else the one chosen last without
+// one. A failure is reported naming the file and the reason. Returns the path
+// written, or "" when cancelled or failed.
 QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
                const QList<TFileType>& types,
-               const std::function<void(TFileFormat, QIODevice&)>& write);
+               const std::function<void(TFileFormat, QIODevice&)>& write,
+               const QString& filter = {});
 
 // Fills `document` with `html` in the font of printed pages.
 void FillDocument(QTextDocument& document, const QString& html);

@@ -114,10 +114,10 @@ TMethodReading Iteration() {
 
 const QList<TFileType>& SolutionFileTypes() {
     static const QList<TFileType> types{
-        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)"), {"pdf"}},
-        {TFileFormat::Text, QStringLiteral("Текст (*.txt)"), {"txt"}},
-        {TFileFormat::Html, QStringLiteral("HTML (*.html *.htm)"), {"html", "htm"}},
-        {TFileFormat::Csv, QStringLiteral("Таблица итераций CSV (*.csv)"), {"csv"}},
+        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
+        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
+        {TFileFormat::Html, QStringLiteral("HTML (*.html *.htm)")},
+        {TFileFormat::Csv, QStringLiteral("Таблица итераций CSV (*.csv)")},
     };
     return types;
 }
@@ -159,6 +159,10 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
         WritePdf(document, device);
         break;
     }
+    case TFileFormat::Png:
+    case TFileFormat::Svg:
+        // Pictures are the graph's: the record is not offered as one.
+        break;
     }
 }
 
@@ -226,8 +230,8 @@ void AddSolutionButtons(const TSolutionRecorder* recorder) {
 
 const QList<TFileType>& TableFileTypes() {
     static const QList<TFileType> types{
-        {TFileFormat::Csv, QStringLiteral("CSV (*.csv)"), {"csv"}},
-        {TFileFormat::Text, QStringLiteral("Текст (*.txt)"), {"txt"}},
+        {TFileFormat::Csv, QStringLiteral("CSV (*.csv)")},
+        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
     };
     return types;
 }

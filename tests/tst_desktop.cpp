@@ -2,8 +2,9 @@
 // focused button, the focused button shows its mark when its window opens, the
 // table's title bar is empty, closing the table while it fills ends the fill,
 // the pages and group boxes are drawn as designed, and the step windows' texts
-// can be selected and copied.
+// can be selected and copied; Qt's own dialogs speak Russian.
 
+#include "app/Translations.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/BisectionWindow.h"
@@ -13,6 +14,8 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -189,6 +192,40 @@ class TestDesktop : public QObject {
         QVERIFY(!before);
         QVERIFY(after);
         QCOMPARE(copied, QString("1,5"));
+    }
+
+    // Qt's own dialogs speak the interface's language once the program is set
+    // up: the buttons of its boxes, the file dialog's question before it
+    // replaces a file, the reason a file could not be written; the program's
+    // own error box keeps its "OK". Another language replaces them.
+    void qtSpeaksTheInterfaceLanguage() {
+        QMessageBox box(QMessageBox::Question, "", "",
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
+        const auto texts = [&box] {
+            // Made anew, as in a box opened now.
+            box.setStandardButtons(box.standardButtons());
+            return QStringList{box.button(QMessageBox::Yes)->text(),
+                               box.button(QMessageBox::No)->text(),
+                               box.button(QMessageBox::Cancel)->text(),
+                               box.button(QMessageBox::Ok)->text(),
+                               QCoreApplication::translate(
+                                   "QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+                               QCoreApplication::translate("QIODevice", "No space left on device")};
+        };
+        const QStringList russian{"&Да",
+                                  "&Нет",
+                                  "Отмена",
+                                  "OK",
+                                  "%1 уже существует.\nЗаменить его?",
+                                  "Нет свободного места на устройстве"};
+        QCOMPARE(texts(), russian);
+        QVERIFY(!InstallTranslations("en"));
+        const QStringList english = texts();
+        QVERIFY(InstallTranslations("ru"));
+        QCOMPARE(english, QStringList({"&Yes", "&No", "Cancel", "OK",
+                                       "%1 already exists.\nDo you want to replace it?",
+                                       "No space left on device"}));
+        QCOMPARE(texts(), russian);
     }
 };
 

@@ -18,9 +18,12 @@
 #include "tests/support/Transcript.h"
 #include "texts/NumberTexts.h"
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
@@ -749,6 +752,102 @@ class TestGraph : public QObject {
         QVERIFY(text.contains("<path") || text.contains("<polyline"));
         QVERIFY(!ViewOf(MetodDel)->SavePng(dir.filePath("missing/график.png")));
         QVERIFY(!ViewOf(MetodDel)->SaveSvg(dir.filePath("missing/график.svg")));
+    }
+
+    void savingThroughTheDialog_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("svg") << "graphSaveSvg"
+                             << "Рисунок SVG (*.svg)"
+                             << "график хорд.svg";
+        QTest::newRow("png") << "graphSavePng"
+                             << "Рисунок PNG (*.png)"
+                             << "график хорд.png";
+    }
+
+    // "Сохранить как SVG…" offers the SVG type in the folder used last, and a
+    // typed name without a suffix gets the type's; the type chosen last for the
+    // solution record is left as it was.
+    void savingThroughTheDialog() {
+        QFETCH(QString, action);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The type chosen last for the solution record stays its own.
+        QSettings().setValue("saving/filter", "Текст (*.txt)");
+        QString folderOffered;
+        QString filterOffered;
+        bool opened = false;
+        QVERIFY(SolveOn(2, BisectionDefaults, [&](TForm*) {
+            auto* save = ViewOf(MetodDel)->findChild<QAction*>(action);
+            {
+                // An earlier save chooses the folder.
+                FileDialogAnswer earlier(dir.filePath("earlier.svg"), "Рисунок SVG (*.svg)");
+                save->trigger();
+            }
+            RealFileDialog real;
+            ModalDriver driver([&](QWidget* window) {
+                auto* dialog = qobject_cast<QFileDialog*>(window);
+                if (!dialog) {
+                    CloseWindow(window);
+                    return;
+                }
+                folderOffered = dialog->directory().absolutePath();
+                filterOffered = dialog->selectedNameFilter();
+                EnterFileName(dialog, "график хорд");
+                if (dialog->isVisible())
+                    CloseWindow(dialog);
+            });
+            save->trigger();
+            opened = driver.Ran() && !driver.TimedOut() && real.Errors.isEmpty();
+        }));
+        QVERIFY(opened);
+        QCOMPARE(folderOffered, QDir(dir.path()).absolutePath());
+        QCOMPARE(filterOffered, filter);
+        QCOMPARE(QSettings().value("saving/filter").toString(), QString("Текст (*.txt)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"earlier.svg", file}));
+        QFile saved(dir.filePath(file));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray head = saved.read(100);
+        QVERIFY2(file.endsWith(".svg") ? head.contains("<svg") || head.startsWith("<?xml")
+                                       : head.startsWith("\x89PNG"),
+                 head.constData());
+    }
+
+    void fullDiskKeepsTheOlderPicture_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("png") << "graphSavePng"
+                             << "g.png"
+                             << "Рисунок PNG (*.png)";
+        QTest::newRow("svg") << "graphSaveSvg"
+                             << "g.svg"
+                             << "Рисунок SVG (*.svg)";
+    }
+
+    // On a full disk the older picture stays byte for byte, and the box names
+    // the file and the reason.
+    void fullDiskKeepsTheOlderPicture() {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(QString, filter);
+        const QByteArray old = QByteArray("an earlier picture\n").repeated(200);
+        const FullFolder folder({{file, old}});
+        if (!folder.Skip().isEmpty())
+            QSKIP(qPrintable(folder.Skip()));
+        const QString path = folder.FilePath(file);
+        FileDialogAnswer answer(path, filter);
+        QVERIFY(SolveOn(2, BisectionDefaults,
+                        [&](TForm*) { ViewOf(MetodDel)->findChild<QAction*>(action)->trigger(); }));
+        QCOMPARE(answer.Errors.size(), 1);
+        QVERIFY2(answer.Errors[0].contains(QDir::toNativeSeparators(path)),
+                 qPrintable(answer.Errors[0]));
+        QVERIFY2(answer.Errors[0].contains(NoSpaceReason()), qPrintable(answer.Errors[0]));
+        QCOMPARE(Contents(path), old);
+        QCOMPARE(folder.Files(), QStringList({"filler", file}));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "tests/support/Transcript.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -155,11 +157,6 @@ QString Expected(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Solves the chord page's defaults to the end and runs `inside` in the window.
 bool InChordSolution(const std::function<void()>& inside) {
     SetPage(0, {"1,5", "2", "0,001", kChord});
@@ -168,29 +165,6 @@ bool InChordSolution(const std::function<void()>& inside) {
         inside();
     });
 }
-
-// Answers the file dialog with `name` and `filter`, remembering the question.
-class FileDialogAnswer {
-  public:
-    FileDialogAnswer(const QString& name, const QString& filter)
-        : saved_(std::exchange(SaveDialogs().AskFileName,
-                               [this, name, filter](QWidget*, const TSaveQuestion& question) {
-                                   Questions << question;
-                                   return TSaveAnswer{name, filter};
-                               })),
-          savedError_(std::exchange(SaveDialogs().ShowError,
-                                    [this](QWidget*, const QString& text) { Errors << text; })) {}
-    ~FileDialogAnswer() {
-        SaveDialogs().AskFileName = saved_;
-        SaveDialogs().ShowError = savedError_;
-    }
-    QList<TSaveQuestion> Questions;
-    QStringList Errors;
-
-  private:
-    decltype(TSaveDialogs::AskFileName) saved_;
-    decltype(TSaveDialogs::ShowError) savedError_;
-};
 
 int PdfPages(const QByteArray& pdf) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
@@ -535,6 +509,110 @@ class TestSolution : public QObject {
             QVERIFY(!QFile::exists(path));
         }
         QCOMPARE(DialogRecorder::Instance().Dialogs.size(), std::size_t(0));
+    }
+
+    void fullDiskKeepsTheOlderFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("text") << "x.txt"
+                              << "Текст (*.txt)";
+        QTest::newRow("html") << "x.html"
+                              << "HTML (*.html *.htm)";
+        QTest::newRow("pdf") << "x.pdf"
+                             << "PDF (*.pdf)";
+        QTest::newRow("csv") << "x.csv"
+                             << "Таблица итераций CSV (*.csv)";
+    }
+
+    // On a full disk the older file stays byte for byte, nothing is left
+    // beside it, and the box names the file and the reason.
+    void fullDiskKeepsTheOlderFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, filter);
+        const QByteArray old = QByteArray("an earlier solution\n").repeated(200);
+        const FullFolder folder({{file, old}});
+        if (!folder.Skip().isEmpty())
+            QSKIP(qPrintable(folder.Skip()));
+        const QString path = folder.FilePath(file);
+        FileDialogAnswer answer(path, filter);
+        QVERIFY(InChordSolution(
+            [&] { QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton); }));
+        QCOMPARE(answer.Errors.size(), 1);
+        QVERIFY2(answer.Errors[0].contains(QDir::toNativeSeparators(path)),
+                 qPrintable(answer.Errors[0]));
+        QVERIFY2(answer.Errors[0].contains(NoSpaceReason()), qPrintable(answer.Errors[0]));
+        QCOMPARE(Contents(path), old);
+        QCOMPARE(folder.Files(), QStringList({"filler", file}));
+    }
+
+    void asksBeforeReplacingTheCompletedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("a dot in the name, kept") << "lab.2"
+                                                 << "lab.2.txt" << false;
+        QTest::newRow("a number in the name, replaced") << "chord 15.12"
+                                                        << "chord 15.12.txt" << true;
+    }
+
+    // The file dialog adds the chosen type's suffix to a typed name with a dot
+    // in it before it asks whether to replace a file of that name: "lab.2"
+    // with the text type is "lab.2.txt", which is replaced only when the user
+    // says so.
+    void asksBeforeReplacingTheCompletedName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(existing);
+        const QByteArray old("an earlier solution");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        RealFileDialog real;
+        QString question;
+        bool opened = false;
+        bool asked = false;
+        bool stayedOpen = false;
+        QVERIFY(InChordSolution([&] {
+            ModalDriver dialogDriver([&](QWidget* window) {
+                auto* dialog = qobject_cast<QFileDialog*>(window);
+                if (!dialog) {
+                    CloseWindow(window);
+                    return;
+                }
+                dialog->setDirectory(folder.path());
+                ChooseFilter(dialog, "Текст (*.txt)");
+                ModalDriver questionDriver([&](QWidget* box) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    question = message ? message->text() : QString();
+                    if (message)
+                        message->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                    else
+                        CloseWindow(box);
+                });
+                EnterFileName(dialog, typed);
+                asked = questionDriver.Ran() && !questionDriver.TimedOut();
+                stayedOpen = dialog->isVisible();
+                if (stayedOpen)
+                    CloseWindow(dialog);
+            });
+            QTest::keyClick(Form2, Qt::Key_S, Qt::ControlModifier);
+            opened = dialogDriver.Ran() && !dialogDriver.TimedOut();
+        }));
+        QVERIFY(opened);
+        QVERIFY(asked);
+        QVERIFY2(question.contains(existing), qPrintable(question));
+        QCOMPARE(stayedOpen, !replace);
+        QCOMPARE(real.Errors, QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{existing});
+        if (replace)
+            QCOMPARE(Masked(QString::fromUtf8(Contents(path))), Expected("chord.txt"));
+        else
+            QCOMPARE(Contents(path), old);
     }
 
     // Ctrl+P previews the page that is printed: the whole solution.

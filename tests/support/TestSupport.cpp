@@ -7,13 +7,32 @@
 #include "solution/SaveFiles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
+namespace {
+
+// The dialogs of saving as the program made them, before the tests replaced them.
+TSaveDialogs& StandardSaveDialogs() {
+    static TSaveDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace
 
 DialogRecorder& DialogRecorder::Instance() {
     static DialogRecorder recorder;
@@ -41,6 +60,7 @@ void EnsureProgram() {
         [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
     // Saving and printing never open a real dialog: the file dialog is
     // cancelled and the preview only lays the pages out.
+    StandardSaveDialogs() = SaveDialogs();
     SaveDialogs().AskFileName = [](QWidget*, const TSaveQuestion&) { return TSaveAnswer(); };
     SaveDialogs().ShowError = [](QWidget*, const QString& text) {
         qWarning("%s", qPrintable(text));
@@ -188,4 +208,87 @@ int PressUntilDisabled(QAbstractButton* button, int limit) {
     for (; button->isEnabled() && presses < limit; ++presses)
         QTest::mouseClick(button, Qt::LeftButton);
     return presses;
+}
+
+FileDialogAnswer::FileDialogAnswer(const QString& name, const QString& filter)
+    : saved_(std::exchange(SaveDialogs().AskFileName,
+                           [this, name, filter](QWidget*, const TSaveQuestion& question) {
+                               Questions << question;
+                               return TSaveAnswer{name, filter};
+                           })),
+      savedError_(std::exchange(SaveDialogs().ShowError,
+                                [this](QWidget*, const QString& text) { Errors << text; })) {}
+
+FileDialogAnswer::~FileDialogAnswer() {
+    SaveDialogs().AskFileName = saved_;
+    SaveDialogs().ShowError = savedError_;
+}
+
+RealFileDialog::RealFileDialog()
+    : saved_(std::exchange(SaveDialogs().AskFileName, StandardSaveDialogs().AskFileName)),
+      savedError_(std::exchange(SaveDialogs().ShowError,
+                                [this](QWidget*, const QString& text) { Errors << text; })) {}
+
+RealFileDialog::~RealFileDialog() {
+    SaveDialogs().AskFileName = saved_;
+    SaveDialogs().ShowError = savedError_;
+}
+
+void ChooseFilter(QFileDialog* dialog, const QString& filter) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    const int index = types->findText(filter);
+    QVERIFY(index >= 0);
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+}
+
+void EnterFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+FullFolder::FullFolder(const QList<std::pair<QString, QByteArray>>& files) {
+    if (!dir_.isValid()) {
+        skip_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    const QByteArray path = QFile::encodeName(dir_.path());
+    if (mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0) {
+        skip_ = QStringLiteral("a full disk is a small tmpfs, and mounting one needs root (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    mounted_ = true;
+    for (const auto& [name, bytes] : files) {
+        QFile file(FilePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            skip_ = QStringLiteral("%1 could not be written").arg(name);
+    }
+    QFile filler(FilePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        skip_ = QStringLiteral("the filler could not be written");
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+}
+
+FullFolder::~FullFolder() {
+    if (mounted_)
+        umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+QStringList FullFolder::Files() const {
+    return QDir(dir_.path()).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString NoSpaceReason() {
+    return QCoreApplication::translate("QIODevice", "No space left on device");
 }

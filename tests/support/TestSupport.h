@@ -4,12 +4,14 @@
 // modal window without ever blocking the run.
 
 #include "platform/Dialogs.h"
+#include "solution/SaveFiles.h"
 
 #include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QFileDialog;
 class TEdit;
 struct TSaveDialogs;
 
@@ -120,3 +123,66 @@ bool SolveInSteps(const std::function<void(QWidget*)>& inside);
 
 // Presses `button` until it is disabled, at most `limit` times; the number of presses.
 int PressUntilDisabled(QAbstractButton* button, int limit = 100);
+
+// Answers the file dialog of saving with `name` and `filter`, and records the
+// questions asked and the failure boxes shown, while it lives.
+class FileDialogAnswer {
+  public:
+    FileDialogAnswer(const QString& name, const QString& filter);
+    ~FileDialogAnswer();
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
+    QList<TSaveQuestion> Questions;
+    QStringList Errors;
+
+  private:
+    decltype(TSaveDialogs::AskFileName) saved_;
+    decltype(TSaveDialogs::ShowError) savedError_;
+};
+
+// The program's own file dialog of saving, in place of the tests' answer,
+// while it lives; failure boxes are recorded.
+class RealFileDialog {
+  public:
+    RealFileDialog();
+    ~RealFileDialog();
+    RealFileDialog(const RealFileDialog&) = delete;
+    RealFileDialog& operator=(const RealFileDialog&) = delete;
+    QStringList Errors;
+
+  private:
+    decltype(TSaveDialogs::AskFileName) saved_;
+    decltype(TSaveDialogs::ShowError) savedError_;
+};
+
+// Chooses `filter` in the file dialog's list of types, as a click there does.
+void ChooseFilter(QFileDialog* dialog, const QString& filter);
+
+// Types `name` into the file dialog and presses Enter.
+void EnterFileName(QFileDialog* dialog, const QString& name);
+
+// A folder on a small filesystem of its own that holds `files` and is then
+// filled up: nothing more fits while it lives, as on a full disk. Mounting it
+// needs root; elsewhere Skip() says why there is none.
+class FullFolder {
+  public:
+    explicit FullFolder(const QList<std::pair<QString, QByteArray>>& files);
+    ~FullFolder();
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    QString Skip() const { return skip_; }
+    QString FilePath(const QString& name) const { return dir_.filePath(name); }
+    // The files in it, the filler included.
+    QStringList Files() const;
+
+  private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    QString skip_;
+};
+
+// The bytes of a file; none when it cannot be read.
+QByteArray Contents(const QString& path);
+
+// The reason Qt gives for a write to a full disk, in the interface's language.
+QString NoSpaceReason();
