@@ -59,8 +59,10 @@ struct TSolutionRecord {
     QString Root;
 };
 
-// The rows of `window` as they are on view now.
-QList<TRecordRow> ShownRows(const TStepForm& window);
+// The rows of `window` as they are on view now, without the labels last
+// written up to the label write numbered `since` (TLabel::WriteNumber): what a
+// step that began then has shown.
+QList<TRecordRow> ShownRows(const TStepForm& window, quint64 since);
 
 // The number in a label text after the last occurrence of `mark`: up to the
 // first blank, where the window appends its sign tests.

@@ -55,6 +55,7 @@ void TSolutionRecorder::Start() {
 }
 
 void TSolutionRecorder::BeginStep() {
+    stepBegan_ = TLabel::LatestWriteNumber();
     messages_.clear();
     observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
         if (dialog.Kind == DialogKind::ErrorDialog)
@@ -70,7 +71,7 @@ void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fau
         for (const TRecordStep& earlier : record_.Steps)
             step.Number += earlier.Number > 0 ? 1 : 0;
     }
-    step.Rows = ShownRows(*window.Window);
+    step.Rows = ShownRows(*window.Window, stepBegan_);
     step.Messages = messages_;
     if (!fault.isEmpty())
         step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));

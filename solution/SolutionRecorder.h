@@ -52,5 +52,7 @@ class TSolutionRecorder : public QObject {
     TSolutionRecord record_;
     // The evaluator's refusals shown while a step runs.
     QStringList messages_;
+    // The latest label write before the step began.
+    quint64 stepBegan_ = 0;
     std::unique_ptr<DialogObservation> observation_;
 };
