@@ -2,7 +2,6 @@
 
 #include "graph/GraphView.h"
 #include "methods/StepWindow.h"
-#include "platform/Dialogs.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -124,11 +123,7 @@ void TGraphPanel::Draw() {
     if (!isVisible())
         return;
     stale_ = false;
-    TGraphPicture picture = geometry_->Picture();
-    if (!fault_.isEmpty())
-        picture.Note = "Вычисление прервано: " +
-                       QString::fromStdString(DefaultErrorBoxText(fault_.toStdString()));
-    View()->Show(picture);
+    View()->Show(StepPicture(*geometry_, fault_));
     view_->show();
 }
 

@@ -3,6 +3,7 @@
 // iteration table made of the values the steps showed, a header with the input
 // and a footer with the root.
 
+#include "graph/GraphPicture.h"
 #include "methods/StepWindow.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ struct TRecordStep {
     QStringList Messages;
     // The text of the error box that ended the step; empty when it ran through.
     QString Fault;
+    // The graph as it stood after the step.
+    TGraphPicture Graph;
 };
 
 // The values of the steps, one row per step that ran through.

@@ -1,5 +1,7 @@
 #include "solution/SolutionRecorder.h"
 
+#include "graph/Geometry.h"
+#include "graph/Graphs.h"
 #include "main/MainWindow.h"
 
 #include <QHash>
@@ -23,17 +25,25 @@ TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
     });
     for (const TWindowReading& window : reading_.Windows) {
         Recorders().insert(window.Window, this);
-        connect(window.Window, &TStepForm::StepStarted, this, [this] {
+        geometries_.push_back(GeometryOf(window.Window));
+        TGeometry* geometry = geometries_.back().get();
+        connect(window.Window, &TStepForm::SolutionStarted, this, [geometry] {
             if (recording)
-                BeginStep();
+                geometry->Start();
+        });
+        connect(window.Window, &TStepForm::StepStarted, this, [this, geometry] {
+            if (recording)
+                BeginStep(*geometry);
         });
         connect(window.Window, &TStepForm::StepFinished, this,
-                [this, window](const QString& fault) {
+                [this, window, geometry](const QString& fault) {
                     if (recording)
-                        EndStep(window, fault);
+                        EndStep(window, *geometry, fault);
                 });
     }
 }
+
+TSolutionRecorder::~TSolutionRecorder() = default;
 
 const TSolutionRecord* TSolutionRecorder::RecordOf(const TStepForm* window) {
     const TSolutionRecorder* recorder = Recorders().value(window);
@@ -54,7 +64,8 @@ void TSolutionRecorder::Start() {
     record_.Table.Columns = reading_.Columns;
 }
 
-void TSolutionRecorder::BeginStep() {
+void TSolutionRecorder::BeginStep(TGeometry& geometry) {
+    geometry.StepStarted();
     stepBegan_ = TLabel::LatestWriteNumber();
     messages_.clear();
     observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
@@ -63,7 +74,8 @@ void TSolutionRecorder::BeginStep() {
     });
 }
 
-void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fault) {
+void TSolutionRecorder::EndStep(const TWindowReading& window, TGeometry& geometry,
+                                const QString& fault) {
     observation_.reset();
     TRecordStep step;
     if (!window.Choice) {
@@ -75,6 +87,9 @@ void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fau
     step.Messages = messages_;
     if (!fault.isEmpty())
         step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
+    if (fault.isEmpty())
+        geometry.StepDone();
+    step.Graph = StepPicture(geometry, fault);
     record_.Steps << step;
     if (fault.isEmpty())
         window.AddValues(record_.Table);

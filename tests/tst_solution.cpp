@@ -2,6 +2,7 @@
 // changes nothing of what they show, and is copied, saved and printed; the
 // function table's rows are saved too.
 
+#include "graph/GraphPanel.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/TangentStartWindow.h"
@@ -17,11 +18,13 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <csignal>
@@ -167,9 +170,11 @@ QPushButton* StripButton(const QWidget* window, const QString& name) {
     return window->findChild<QPushButton*>(name);
 }
 
+// The date and the pictures' bytes masked: the rest of a saved page is fixed.
 QString Masked(QString text) {
     static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
-    return text.replace(date, QStringLiteral("ДД.ММ.ГГГГ"));
+    static const QRegularExpression png(QStringLiteral("(data:image/png;base64,)[A-Za-z0-9+/=]+"));
+    return text.replace(date, QStringLiteral("ДД.ММ.ГГГГ")).replace(png, QStringLiteral("\\1…"));
 }
 
 QString Expected(const QString& name) {
@@ -177,6 +182,12 @@ QString Expected(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// A saved page as it is copied: without the steps' graphs.
+QString WithoutGraphs(const QString& html) {
+    static const QRegularExpression graph(QStringLiteral("<p class=\"graph\">.*</p>\n"));
+    return QString(html).remove(graph);
 }
 
 QByteArray Contents(const QString& path) {
@@ -243,6 +254,29 @@ QList<QStringList> FailedStep(const TStepForm* window) {
         if (!step.Fault.isEmpty())
             return RecordedTexts(step);
     return {};
+}
+
+// The pictures inside a saved page, in order.
+QList<QImage> PagePictures(const QString& html) {
+    static const QRegularExpression source(
+        QStringLiteral("<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    QList<QImage> pictures;
+    for (const QRegularExpressionMatch& match : source.globalMatch(html))
+        pictures << QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG");
+    return pictures;
+}
+
+// How many pixels of `picture` have the colour `color` within a small margin.
+int PixelsOf(const QImage& picture, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) < 12 &&
+                     std::abs(pixel.green() - color.green()) < 12 &&
+                     std::abs(pixel.blue() - color.blue()) < 12;
+        }
+    return count;
 }
 
 // Files larger than `bytes` cannot be written while it lives, as on a full disk.
@@ -518,6 +552,69 @@ class TestSolution : public QObject {
         QVERIFY2(!text.contains(difference.left(difference.indexOf(" ="))), qPrintable(text));
     }
 
+    void pagesCarryEveryStepsGraph_data() {
+        QTest::addColumn<bool>("graphShown");
+        QTest::newRow("graph on view") << true;
+        QTest::newRow("graph hidden") << false;
+    }
+
+    // The saved page, the PDF and the printed page show below every step its
+    // graph as it stood after the step, whether the graph is on view or not.
+    void pagesCarryEveryStepsGraph() {
+        QFETCH(bool, graphShown);
+        const bool wasShown = GraphsShown();
+        ShowGraphs(graphShown);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        int steps = 0;
+        QString html;
+        QByteArray pdf;
+        QList<QVariant> printed;
+        const auto savedPreview =
+            std::exchange(SaveDialogs().PrintPreview, [&](QWidget*, QTextDocument& document) {
+                for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                    for (auto it = block.begin(); !it.atEnd(); ++it)
+                        if (it.fragment().charFormat().isImageFormat())
+                            printed << document.resource(
+                                QTextDocument::ImageResource,
+                                QUrl(it.fragment().charFormat().toImageFormat().name()));
+            });
+        QVERIFY(InChordSolution([&] {
+            steps = static_cast<int>(SolutionRecordOf(Form2)->Steps.size());
+            for (const QString name : {"graph.html", "graph.pdf"}) {
+                FileDialogAnswer answer(folder.filePath(name), "PDF (*.pdf)");
+                QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton);
+            }
+            QTest::keyClick(Form2, Qt::Key_P, Qt::ControlModifier);
+        }));
+        SaveDialogs().PrintPreview = savedPreview;
+        ShowGraphs(wasShown);
+        QVERIFY(steps >= 3);
+
+        html = QString::fromUtf8(Contents(folder.filePath("graph.html")));
+        const QList<QImage> pictures = PagePictures(html);
+        QCOMPARE(pictures.size(), steps);
+        QCOMPARE(html.count("<img "), steps);
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const QImage& picture = pictures[i];
+            QCOMPARE(picture.size(), QSize(960, 600));
+            // The curve, the chord and x(n) are drawn; the root only at the end.
+            QVERIFY(PixelsOf(picture, QColor(30, 90, 200)) > 500);
+            QVERIFY(PixelsOf(picture, QColor(230, 120, 0)) > 100);
+            QCOMPARE(PixelsOf(picture, QColor(220, 0, 0)) > 50, i == steps - 1);
+            if (i > 0)
+                QVERIFY(picture != pictures[i - 1]);
+        }
+
+        pdf = Contents(folder.filePath("graph.pdf"));
+        static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
+        QCOMPARE(QString::fromLatin1(pdf).count(image), steps);
+
+        QCOMPARE(printed.size(), steps);
+        for (const QVariant& resource : printed)
+            QCOMPARE(resource.value<QPixmap>().size(), QSize(960, 600));
+    }
+
     void buttonsInTheStrip_data() {
         QTest::addColumn<QWidget*>("window");
         QTest::addColumn<QString>("name");
@@ -571,7 +668,7 @@ class TestSolution : public QObject {
             byKeys = QGuiApplication::clipboard()->text();
         }));
         QCOMPARE(Masked(text), Expected("chord.txt"));
-        QCOMPARE(Masked(html), Expected("chord.html"));
+        QCOMPARE(Masked(html), WithoutGraphs(Expected("chord.html")));
         QCOMPARE(byKeys, text);
     }
 
