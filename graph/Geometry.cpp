@@ -2,6 +2,7 @@
 
 #include "main/MainWindow.h"
 #include "methods/StepWindow.h"
+#include "platform/Dialogs.h"
 #include "texts/NumberTexts.h"
 
 #include <QLabel>
@@ -21,6 +22,14 @@ TGraphPicture TGeometry::Curve(const QString& name, double from, double to) cons
     picture.FunctionName = name;
     picture.From = from;
     picture.To = to;
+    return picture;
+}
+
+TGraphPicture StepPicture(const TGeometry& geometry, const QString& fault) {
+    TGraphPicture picture = geometry.Picture();
+    if (!fault.isEmpty())
+        picture.Note = "Вычисление прервано: " +
+                       QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
     return picture;
 }
 

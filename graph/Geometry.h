@@ -44,6 +44,10 @@ class TGeometry {
     int step_ = 0;
 };
 
+// What the graph shows after a step: the geometry's picture, with a note when
+// the step ended in `fault` (empty when it ran through).
+TGraphPicture StepPicture(const TGeometry& geometry, const QString& fault);
+
 // The number a text shows, read as the program reads numbers; empty when it
 // shows none.
 std::optional<double> ShownNumber(const QString& text);

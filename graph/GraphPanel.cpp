@@ -2,7 +2,6 @@
 
 #include "graph/GraphView.h"
 #include "methods/StepWindow.h"
-#include "platform/Dialogs.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -150,12 +149,7 @@ void TGraphPanel::Draw() {
     if (!isVisible())
         return;
     stale_ = false;
-    TGraphPicture picture = geometry_->Picture();
-    const QString fault = faults_.isEmpty() ? QString() : faults_.last();
-    if (!fault.isEmpty())
-        picture.Note = "Вычисление прервано: " +
-                       QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
-    View()->Show(picture);
+    View()->Show(StepPicture(*geometry_, faults_.isEmpty() ? QString() : faults_.last()));
     view_->show();
 }
 

@@ -1,20 +1,64 @@
 #include "graph/Graphs.h"
 
 #include "graph/GraphPanel.h"
+#include "graph/GraphView.h"
 #include "graph/MethodGraphs.h"
+#include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/IterationWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QPainter>
 
 void AttachGraphs() {
     // Each panel belongs to its window from then on.
-    new TGraphPanel(Form2, std::make_unique<TChordGraph>(Form2));
-    new TGraphPanel(MetodKas, std::make_unique<TTangentStartGraph>(MetodKas));
-    new TGraphPanel(MetodKas2, std::make_unique<TTangentGraph>(MetodKas2));
-    new TGraphPanel(MetodDel, std::make_unique<TBisectionGraph>(MetodDel));
-    new TGraphPanel(MetodIter, std::make_unique<TIterationGraph>(MetodIter));
+    for (TStepForm* window :
+         std::initializer_list<TStepForm*>{Form2, MetodKas, MetodKas2, MetodDel, MetodIter})
+        new TGraphPanel(window, GeometryOf(window));
+}
+
+std::unique_ptr<TGeometry> GeometryOf(const TStepForm* window) {
+    if (window == Form2)
+        return std::make_unique<TChordGraph>(Form2);
+    if (window == MetodKas)
+        return std::make_unique<TTangentStartGraph>(MetodKas);
+    if (window == MetodKas2)
+        return std::make_unique<TTangentGraph>(MetodKas2);
+    if (window == MetodDel)
+        return std::make_unique<TBisectionGraph>(MetodDel);
+    if (window == MetodIter)
+        return std::make_unique<TIterationGraph>(MetodIter);
+    return nullptr;
+}
+
+QImage GraphImage(const TGraphPicture& picture, QSize size, qreal scale) {
+    // A view shown nowhere: it is laid out as on screen, and the chart's
+    // layout is settled before each drawing, since it waits for the event loop.
+    TGraphView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(size);
+    view.show();
+    const auto settle = [&view] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    settle();
+    view.Show(picture);
+    // The ticks follow the plot's size, and the plot the ticks' labels.
+    settle();
+    view.Fit();
+    settle();
+    // The chart's scene drawn at the image's scale, then the note over it.
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.scene()->render(&painter, QRectF(image.rect()), view.sceneRect());
+    painter.scale(scale, scale);
+    for (QLabel* note : view.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (note->isVisible())
+            note->render(&painter, note->pos());
+    return image;
 }

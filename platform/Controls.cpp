@@ -19,6 +19,8 @@ namespace {
 // The shadow of the three-dimensional lines; white is their light.
 const QColor kShadow(128, 128, 128);
 
+quint64 labelWrites = 0;
+
 } // namespace
 
 void SetFontStyle(QWidget* control, int pixelSize, bool bold, QColor color) {
@@ -55,6 +57,7 @@ TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)
     setTextFormat(Qt::PlainText);
     move(left, top);
     setText(text);
+    writeNumber_ = 0;
 }
 
 QRect TLabel::GivenRect() const {
@@ -64,6 +67,11 @@ QRect TLabel::GivenRect() const {
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
     adjustSize();
+    writeNumber_ = ++labelWrites;
+}
+
+quint64 TLabel::LatestWriteNumber() {
+    return labelWrites;
 }
 
 TEdit::TEdit(QWidget* parent, int left, int top, int width, int height, const QString& text)

@@ -20,7 +20,8 @@ void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor col
 void SetPlainToolTip(QWidget* control, const QString& text);
 
 // A label that sizes itself to its text and shows it literally, never as markup.
-// It remembers where the designer put it and with which text.
+// It remembers where the designer put it and with which text, and when the
+// program last wrote it.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
@@ -31,9 +32,17 @@ class TLabel : public QLabel {
     // The place and size of the design text in the label's font.
     QRect GivenRect() const;
 
+    // The program's writes to all labels are numbered in order, so that a
+    // reader can tell which labels were written after a moment; 0 while a label
+    // shows its design text.
+    quint64 WriteNumber() const { return writeNumber_; }
+    // The number of the latest write to any label.
+    static quint64 LatestWriteNumber();
+
   private:
     QPoint givenPos_;
     QString designText_;
+    quint64 writeNumber_ = 0;
 };
 
 // An edit field whose key-press handler may replace the typed character before

@@ -31,8 +31,19 @@ qsizetype RaisedPlace(const QLabel* base, const QLabel* raised) {
     return place;
 }
 
-TRecordRow ShownPieces(const TRow& row, const QWidget& window) {
+// A label shows what the step wrote, or its design text; one written before
+// the step began still shows an earlier step's or problem's result.
+bool WrittenBefore(const TLabel* label, quint64 since) {
+    return label->WriteNumber() != 0 && label->WriteNumber() <= since;
+}
+
+// The pieces of `row` on view that the step wrote or that show their design
+// text. A row that shows only earlier results beside its design texts is left
+// out whole.
+TRecordRow ShownPieces(const TRow& row, const QWidget& window, quint64 since) {
     TRecordRow pieces;
+    bool written = false;
+    bool earlier = false;
     const TLabel* base = nullptr;
     for (const TRowPiece& piece : row) {
         if (!Shown(piece.Text, window)) {
@@ -40,6 +51,13 @@ TRecordRow ShownPieces(const TRow& row, const QWidget& window) {
                 base = nullptr;
             continue;
         }
+        if (WrittenBefore(piece.Text, since)) {
+            earlier = true;
+            if (!piece.Raised)
+                base = nullptr;
+            continue;
+        }
+        written = written || piece.Text->WriteNumber() != 0;
         TRecordPiece shown;
         shown.Text = piece.Text->text();
         if (piece.Raised) {
@@ -51,20 +69,22 @@ TRecordRow ShownPieces(const TRow& row, const QWidget& window) {
         }
         if (piece.Under) {
             shown.Fraction = true;
-            if (Shown(piece.Under, window))
+            if (Shown(piece.Under, window) && !WrittenBefore(piece.Under, since))
                 shown.Under = piece.Under->text();
         }
         pieces << shown;
     }
+    if (earlier && !written)
+        return {};
     return pieces;
 }
 
 } // namespace
 
-QList<TRecordRow> ShownRows(const TStepForm& window) {
+QList<TRecordRow> ShownRows(const TStepForm& window, quint64 since) {
     QList<TRecordRow> rows;
     for (const TRow& row : window.Rows()) {
-        TRecordRow pieces = ShownPieces(row, window);
+        TRecordRow pieces = ShownPieces(row, window, since);
         if (!pieces.isEmpty())
             rows << pieces;
     }

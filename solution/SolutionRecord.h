@@ -3,6 +3,7 @@
 // iteration table made of the values the steps showed, a header with the input
 // and a footer with the root.
 
+#include "graph/GraphPicture.h"
 #include "methods/StepWindow.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ struct TRecordStep {
     QStringList Messages;
     // The text of the error box that ended the step; empty when it ran through.
     QString Fault;
+    // The graph as it stood after the step.
+    TGraphPicture Graph;
 };
 
 // The values of the steps, one row per step that ran through.
@@ -59,8 +62,10 @@ struct TSolutionRecord {
     QString Root;
 };
 
-// The rows of `window` as they are on view now.
-QList<TRecordRow> ShownRows(const TStepForm& window);
+// The rows of `window` as they are on view now, without the labels last
+// written up to the label write numbered `since` (TLabel::WriteNumber): what a
+// step that began then has shown.
+QList<TRecordRow> ShownRows(const TStepForm& window, quint64 since);
 
 // The number in a label text after the last occurrence of `mark`: up to the
 // first blank, where the window appends its sign tests.

@@ -1,5 +1,7 @@
 #include "solution/SolutionRecorder.h"
 
+#include "graph/Geometry.h"
+#include "graph/Graphs.h"
 #include "main/MainWindow.h"
 
 #include <QHash>
@@ -23,21 +25,29 @@ TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
     });
     for (const TWindowReading& window : reading_.Windows) {
         Recorders().insert(window.Window, this);
-        connect(window.Window, &TStepForm::StepStarted, this, [this] {
+        geometries_.push_back(GeometryOf(window.Window));
+        TGeometry* geometry = geometries_.back().get();
+        connect(window.Window, &TStepForm::SolutionStarted, this, [geometry] {
             if (recording)
-                BeginStep();
+                geometry->Start();
+        });
+        connect(window.Window, &TStepForm::StepStarted, this, [this, geometry] {
+            if (recording)
+                BeginStep(*geometry);
         });
         connect(window.Window, &TStepForm::StepFinished, this,
-                [this, window](const QString& fault) {
+                [this, window, geometry](const QString& fault) {
                     if (recording)
-                        EndStep(window, fault);
+                        EndStep(window, *geometry, fault);
                 });
-        connect(window.Window, &TStepForm::StepUndone, this, [this, window] {
+        connect(window.Window, &TStepForm::StepUndone, this, [this, window, geometry] {
             if (recording)
-                UndoStep(window);
+                UndoStep(window, *geometry);
         });
     }
 }
+
+TSolutionRecorder::~TSolutionRecorder() = default;
 
 const TSolutionRecord* TSolutionRecorder::RecordOf(const TStepForm* window) {
     const TSolutionRecorder* recorder = Recorders().value(window);
@@ -59,7 +69,9 @@ void TSolutionRecorder::Start() {
     marks_.clear();
 }
 
-void TSolutionRecorder::BeginStep() {
+void TSolutionRecorder::BeginStep(TGeometry& geometry) {
+    geometry.StepStarted();
+    stepBegan_ = TLabel::LatestWriteNumber();
     messages_.clear();
     observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {
         if (dialog.Kind == DialogKind::ErrorDialog)
@@ -67,7 +79,8 @@ void TSolutionRecorder::BeginStep() {
     });
 }
 
-void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fault) {
+void TSolutionRecorder::EndStep(const TWindowReading& window, TGeometry& geometry,
+                                const QString& fault) {
     observation_.reset();
     TRecordStep step;
     if (!window.Choice) {
@@ -75,10 +88,13 @@ void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fau
         for (const TRecordStep& earlier : record_.Steps)
             step.Number += earlier.Number > 0 ? 1 : 0;
     }
-    step.Rows = ShownRows(*window.Window);
+    step.Rows = ShownRows(*window.Window, stepBegan_);
     step.Messages = messages_;
     if (!fault.isEmpty())
         step.Fault = QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
+    if (fault.isEmpty())
+        geometry.StepDone();
+    step.Graph = StepPicture(geometry, fault);
     record_.Steps << step;
     const QList<QStringList>& rows = record_.Table.Rows;
     marks_ << TTableMark{rows.size(), rows.isEmpty() ? QStringList() : rows.last()};
@@ -88,9 +104,10 @@ void TSolutionRecorder::EndStep(const TWindowReading& window, const QString& fau
         record_.Root = window.Root->text();
 }
 
-void TSolutionRecorder::UndoStep(const TWindowReading& window) {
+void TSolutionRecorder::UndoStep(const TWindowReading& window, TGeometry& geometry) {
     if (record_.Steps.isEmpty() || marks_.isEmpty())
         return;
+    geometry.StepUndone();
     record_.Steps.removeLast();
     const TTableMark mark = marks_.takeLast();
     QList<QStringList>& rows = record_.Table.Rows;

@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class TGeometry;
 
 // How one window of a method is read after each of its steps.
 struct TWindowReading {
@@ -34,6 +37,7 @@ class TSolutionRecorder : public QObject {
   public:
     // Follows the windows of `reading`; owned by the last of them.
     explicit TSolutionRecorder(TMethodReading reading);
+    ~TSolutionRecorder() override;
     const TSolutionRecord& Record() const { return record_; }
     // The window that shows the steps.
     TStepForm* Home() const { return reading_.Windows.last().Window; }
@@ -45,10 +49,10 @@ class TSolutionRecorder : public QObject {
 
   private:
     void Start();
-    void BeginStep();
-    void EndStep(const TWindowReading& window, const QString& fault);
-    // The window has taken its last step back: so does the record.
-    void UndoStep(const TWindowReading& window);
+    void BeginStep(TGeometry& geometry);
+    void EndStep(const TWindowReading& window, TGeometry& geometry, const QString& fault);
+    // The window has taken its last step back: so do the record and its graph.
+    void UndoStep(const TWindowReading& window, TGeometry& geometry);
 
     TMethodReading reading_;
     TSolutionRecord record_;
@@ -61,5 +65,9 @@ class TSolutionRecorder : public QObject {
         QStringList Last;
     };
     QList<TTableMark> marks_;
+    // The latest label write before the step began.
+    quint64 stepBegan_ = 0;
+    // For each window, a geometry that pictures its graph after every step.
+    std::vector<std::unique_ptr<TGeometry>> geometries_;
     std::unique_ptr<DialogObservation> observation_;
 };

@@ -125,7 +125,7 @@ const QList<TFileType>& SolutionFileTypes() {
 void CopyRecord(const TSolutionRecord& record) {
     auto* data = new QMimeData;
     data->setText(PlainText(record));
-    data->setHtml(Html(record));
+    data->setHtml(Html(record, TStepGraphs::Left));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -148,14 +148,14 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
         device.write(PlainText(record).toUtf8());
         break;
     case TFileFormat::Html:
-        device.write(Html(record).toUtf8());
+        device.write(Html(record, TStepGraphs::Drawn).toUtf8());
         break;
     case TFileFormat::Csv:
         device.write(Utf8WithMark(Csv(record.Table.Columns, record.Table.Rows)));
         break;
     case TFileFormat::Pdf: {
         QTextDocument document;
-        FillDocument(document, Html(record));
+        FillDocument(document, Html(record, TStepGraphs::Drawn));
         WritePdf(document, device);
         break;
     }
@@ -174,7 +174,7 @@ void SaveRecord(QWidget* window, const TSolutionRecord& record) {
 
 void PrintRecord(QWidget* window, const TSolutionRecord& record) {
     QTextDocument document;
-    FillDocument(document, Html(record));
+    FillDocument(document, Html(record, TStepGraphs::Drawn));
     SaveDialogs().PrintPreview(window, document);
 }
 

@@ -1,5 +1,9 @@
 #include "solution/SolutionTexts.h"
 
+#include "graph/Graphs.h"
+
+#include <QBuffer>
+
 #include <algorithm>
 
 namespace {
@@ -203,6 +207,24 @@ QString Div(const QString& text, const QString& cssClass = QString()) {
     return open + Escaped(text) + "</div>";
 }
 
+// The graph after a step, the size of a graph panel beside a window, drawn
+// at twice its pixels so that it stays sharp in print.
+const QSize kGraphSize(480, 300);
+constexpr qreal kGraphScale = 2;
+
+QString GraphParagraph(const TRecordStep& step) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    GraphImage(step.Graph, kGraphSize, kGraphScale).save(&buffer, "PNG");
+    return QStringLiteral("<p class=\"graph\"><img src=\"data:image/png;base64,%1\" width=\"%2\" "
+                          "height=\"%3\" alt=\"%4\"></p>")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(kGraphSize.width())
+        .arg(kGraphSize.height())
+        .arg(Escaped("График: " + StepTitle(step)));
+}
+
 const char* const kStyle = "td { white-space: pre; vertical-align: middle; padding: 0 2px; }\n"
                            "td.under { border-top: 1px solid black; }\n"
                            "table.row { margin-top: 4px; }\n"
@@ -249,7 +271,7 @@ QString PlainText(const TSolutionRecord& record) {
     return lines.join(QLatin1Char('\n')) + "\n";
 }
 
-QString Html(const TSolutionRecord& record) {
+QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
     QStringList lines{"<!DOCTYPE html>",
                       "<html lang=\"ru\">",
                       "<head>",
@@ -270,6 +292,8 @@ QString Html(const TSolutionRecord& record) {
             lines << Div(message);
         if (!step.Fault.isEmpty())
             lines << Div(FaultLine(step), "fault");
+        if (graphs == TStepGraphs::Drawn)
+            lines << GraphParagraph(step);
     }
     lines << "<h2>" + kTableTitle + "</h2>"
           << "<table class=\"values\" cellspacing=\"0\">"

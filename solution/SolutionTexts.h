@@ -13,9 +13,14 @@
 // inline after the character they stand over.
 QString PlainText(const TSolutionRecord& record);
 
+// Whether an HTML page shows each step's graph. Drawing one takes about a
+// twelfth of a second: too long to wait for at every copy of a long solution.
+enum class TStepGraphs { Left, Drawn };
+
 // The same as an HTML page: fractions stacked over a bar, step numbers raised,
-// the iteration table as a table.
-QString Html(const TSolutionRecord& record);
+// below each step its graph (when drawn) as a PNG picture inside the page, the
+// iteration table as a table.
+QString Html(const TSolutionRecord& record, TStepGraphs graphs);
 
 // A table with ";" between the values and the decimal comma, one line per row,
 // the column names first.

@@ -2,6 +2,7 @@
 // changes nothing of what they show, and is copied, saved and printed; the
 // function table's rows are saved too.
 
+#include "graph/GraphPanel.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/TangentStartWindow.h"
@@ -11,6 +12,7 @@
 #include "search/FunctionTableWindow.h"
 #include "solution/SaveFiles.h"
 #include "solution/SolutionRecords.h"
+#include "solution/SolutionTexts.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 
@@ -18,11 +20,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <csignal>
@@ -82,6 +86,29 @@ Seen Look(const TStepForm* window) {
     }
     DialogRecorder::Instance().Clear();
     return seen;
+}
+
+// True when `part` is `whole` with some rows, and some texts of the rows
+// kept, left out.
+bool PartOf(const QList<QStringList>& part, const QList<QStringList>& whole) {
+    const auto within = [](const QStringList& texts, const QStringList& row) {
+        qsizetype at = 0;
+        for (const QString& text : texts) {
+            while (at < row.size() && row.at(at) != text)
+                ++at;
+            if (at++ == row.size())
+                return false;
+        }
+        return true;
+    };
+    qsizetype row = 0;
+    for (const QStringList& texts : part) {
+        while (row < whole.size() && !within(texts, whole.at(row)))
+            ++row;
+        if (row++ == whole.size())
+            return false;
+    }
+    return true;
 }
 
 Seen Recorded(const TRecordStep& step) {
@@ -145,9 +172,11 @@ QPushButton* StripButton(const QWidget* window, const QString& name) {
     return window->findChild<QPushButton*>(name);
 }
 
+// The date and the pictures' bytes masked: the rest of a saved page is fixed.
 QString Masked(QString text) {
     static const QRegularExpression date(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}"));
-    return text.replace(date, QStringLiteral("ДД.ММ.ГГГГ"));
+    static const QRegularExpression png(QStringLiteral("(data:image/png;base64,)[A-Za-z0-9+/=]+"));
+    return text.replace(date, QStringLiteral("ДД.ММ.ГГГГ")).replace(png, QStringLiteral("\\1…"));
 }
 
 QString Expected(const QString& name) {
@@ -155,6 +184,12 @@ QString Expected(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// A saved page as it is copied: without the steps' graphs.
+QString WithoutGraphs(const QString& html) {
+    static const QRegularExpression graph(QStringLiteral("<p class=\"graph\">.*</p>\n"));
+    return QString(html).remove(graph);
 }
 
 // Solves the chord page's defaults to the end and runs `inside` in the window.
@@ -169,6 +204,53 @@ bool InChordSolution(const std::function<void()>& inside) {
 int PdfPages(const QByteArray& pdf) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+// Solves the page's `fields` with every step pressed; the window that shows
+// the steps, nullptr when none opened.
+TStepForm* SolveToTheEnd(int page, const QStringList& fields) {
+    SetPage(page, fields);
+    return SolveThrough(
+        [](TStepForm*) {},
+        [](TStepForm* window) { PressUntilDisabled(window->findChild<TButton*>(), 30); });
+}
+
+QStringList Flat(const QList<QStringList>& rows) {
+    QStringList texts;
+    for (const QStringList& row : rows)
+        texts << row;
+    return texts;
+}
+
+// The first step of `window`'s record that ended in a fault; empty rows when none did.
+QList<QStringList> FailedStep(const TStepForm* window) {
+    for (const TRecordStep& step : SolutionRecordOf(window)->Steps)
+        if (!step.Fault.isEmpty())
+            return RecordedTexts(step);
+    return {};
+}
+
+// The pictures inside a saved page, in order.
+QList<QImage> PagePictures(const QString& html) {
+    static const QRegularExpression source(
+        QStringLiteral("<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    QList<QImage> pictures;
+    for (const QRegularExpressionMatch& match : source.globalMatch(html))
+        pictures << QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG");
+    return pictures;
+}
+
+// How many pixels of `picture` have the colour `color` within a small margin.
+int PixelsOf(const QImage& picture, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) < 12 &&
+                     std::abs(pixel.green() - color.green()) < 12 &&
+                     std::abs(pixel.blue() - color.blue()) < 12;
+        }
+    return count;
 }
 
 // Files larger than `bytes` cannot be written while it lives, as on a full disk.
@@ -238,7 +320,8 @@ class TestSolution : public QObject {
     }
 
     // After every step the record's newest step holds exactly the texts on
-    // view, the refusals shown during it and the error box after it.
+    // view, the refusals shown during it and the error box after it; a step
+    // that failed leaves out what earlier steps wrote.
     void recordHoldsEveryStepAsShown() {
         QFETCH(int, page);
         QFETCH(QStringList, fields);
@@ -260,7 +343,10 @@ class TestSolution : public QObject {
             recorded << Recorded(step);
         QCOMPARE(recorded.size(), seen.size());
         for (qsizetype i = 0; i < seen.size(); ++i) {
-            QCOMPARE(recorded[i].Rows, seen[i].Rows);
+            if (seen[i].Fault.isEmpty())
+                QCOMPARE(recorded[i].Rows, seen[i].Rows);
+            else
+                QVERIFY2(PartOf(recorded[i].Rows, seen[i].Rows), qPrintable(QString::number(i)));
             QCOMPARE(recorded[i].Messages, seen[i].Messages);
             QCOMPARE(recorded[i].Fault, seen[i].Fault);
         }
@@ -329,6 +415,180 @@ class TestSolution : public QObject {
         QCOMPARE(with, without);
     }
 
+    void failedStepKeepsOnlyItsOwnTexts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("inStart");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("other");
+        QTest::addColumn<QStringList>("failing");
+        const QString tangentF = "lg(x)-x*x+3";
+        const QString tangentDf = "1/ln(10)/x-2*x";
+        const QString tangentD2f = "0-1/ln(10)/x*x-2";
+        // The chord's first step runs before its window opens: a fault there
+        // opens none, and its later steps follow a first step of their own.
+        QTest::newRow("tangent, choice of x(0)")
+            << 1 << true << QStringList{"1,5", "2", "0,001", tangentF, tangentDf, tangentD2f}
+            << QStringList{"1", "2", "0,001", "x*x-2", "2*x", "2"}
+            << QStringList{"1,5", "2", "0,001", tangentF, tangentDf, "1/(x-1,5)"};
+        QTest::newRow("tangent, first step")
+            << 1 << false << QStringList{"1,5", "2", "0,001", tangentF, tangentDf, tangentD2f}
+            << QStringList{"1", "2", "0,001", "x*x-2", "2*x", "2"}
+            << QStringList{"1,5", "2", "0,001", tangentF, "1/(x-2)", tangentD2f};
+        QTest::newRow("bisection, first step")
+            << 2 << false << QStringList{"1", "2", "0,001", "x*x-2"}
+            << QStringList{"0", "1", "0,001", "x*x-0,6"}
+            << QStringList{"1", "3", "0,001", "1/(x-2)"};
+        QTest::newRow("iteration, first step")
+            << 3 << false << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"}
+            << QStringList{"1", "0,001", "(x+1)^(1/3)"} << QStringList{"2", "0,001", "1/(x-2)"};
+    }
+
+    // A step that fails after an earlier solution leaves that solution's texts
+    // on view, as the window always did, but its record holds only what the
+    // step wrote: the same whichever problem was solved before.
+    void failedStepKeepsOnlyItsOwnTexts() {
+        QFETCH(int, page);
+        QFETCH(bool, inStart);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, other);
+        QFETCH(QStringList, failing);
+        TStepForm* window = nullptr;
+        // The texts of the window's labels, on view or hidden.
+        const auto texts = [&] {
+            QStringList all;
+            for (const TLabel* label : window->findChildren<TLabel*>())
+                all << label->text();
+            return all;
+        };
+        const auto fail = [&](QStringList& shown) {
+            SetPage(page, failing);
+            DialogRecorder::Instance().Clear();
+            SolveThrough(
+                [&](TStepForm* opened) {
+                    if (opened == window)
+                        shown = Flat(ShownTexts(window));
+                },
+                [](TStepForm*) {});
+            return FailedStep(window);
+        };
+
+        window = SolveToTheEnd(page, other);
+        QVERIFY(window);
+        if (inStart)
+            window = MetodKas;
+        const QStringList otherTexts = texts();
+        QVERIFY(SolveToTheEnd(page, before));
+        QStringList earlier = texts();
+        for (const QString& text : otherTexts)
+            earlier.removeAll(text);
+        QVERIFY(!earlier.isEmpty());
+
+        QStringList shown;
+        const QList<QStringList> recorded = fail(shown);
+        QVERIFY(!recorded.isEmpty());
+        bool kept = false;
+        for (const QString& text : earlier) {
+            kept = kept || shown.contains(text);
+            QVERIFY2(!Flat(recorded).contains(text), qPrintable(text));
+        }
+        QVERIFY2(kept, "the window no longer shows the earlier solution's texts");
+
+        QVERIFY(SolveToTheEnd(page, other));
+        QStringList unused;
+        QCOMPARE(fail(unused), recorded);
+    }
+
+    // The two failures as they were met: the first step of the record shows
+    // nothing of x*x-2's interval, nor of the tangents' last difference.
+    void failedFirstStepAsMet() {
+        QVERIFY(SolveToTheEnd(2, {"1", "2", "0,001", "x*x-2"}));
+        SetPage(2, {"1", "3", "0,001", "1/(x-2)"});
+        DialogRecorder::Instance().Clear();
+        SolveThrough([](TStepForm*) {}, [](TStepForm*) {});
+        QCOMPARE(DialogRecorder::Instance().Texts(),
+                 QStringList{"Floating point division by zero."});
+        QVERIFY(MetodDel->Label19->text().contains("1,416"));
+        QString text = PlainText(*SolutionRecordOf(MetodDel));
+        QVERIFY(text.contains("Шаг 1"));
+        QVERIFY2(!text.contains("1,416") && !text.contains("0,0051"), qPrintable(text));
+
+        const QStringList tangent{
+            "1,5", "2", "0,001", "lg(x)-x*x+3", "1/ln(10)/x-2*x", "0-1/ln(10)/x*x-2"};
+        QVERIFY(SolveToTheEnd(1, tangent));
+        const QString difference = MetodKas2->Label18->text();
+        QStringList failing = tangent;
+        failing[4] = "1/(x-2)";
+        SetPage(1, failing);
+        SolveThrough([](TStepForm*) {}, [](TStepForm*) {});
+        QCOMPARE(MetodKas2->Label18->text(), difference);
+        text = PlainText(*SolutionRecordOf(MetodKas2));
+        QVERIFY(text.contains("Шаг 1"));
+        QVERIFY2(!text.contains(difference.left(difference.indexOf(" ="))), qPrintable(text));
+    }
+
+    void pagesCarryEveryStepsGraph_data() {
+        QTest::addColumn<bool>("graphShown");
+        QTest::newRow("graph on view") << true;
+        QTest::newRow("graph hidden") << false;
+    }
+
+    // The saved page, the PDF and the printed page show below every step its
+    // graph as it stood after the step, whether the graph is on view or not.
+    void pagesCarryEveryStepsGraph() {
+        QFETCH(bool, graphShown);
+        const bool wasShown = GraphsShown();
+        ShowGraphs(graphShown);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        int steps = 0;
+        QString html;
+        QByteArray pdf;
+        QList<QVariant> printed;
+        const auto savedPreview =
+            std::exchange(SaveDialogs().PrintPreview, [&](QWidget*, QTextDocument& document) {
+                for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                    for (auto it = block.begin(); !it.atEnd(); ++it)
+                        if (it.fragment().charFormat().isImageFormat())
+                            printed << document.resource(
+                                QTextDocument::ImageResource,
+                                QUrl(it.fragment().charFormat().toImageFormat().name()));
+            });
+        QVERIFY(InChordSolution([&] {
+            steps = static_cast<int>(SolutionRecordOf(Form2)->Steps.size());
+            for (const QString name : {"graph.html", "graph.pdf"}) {
+                FileDialogAnswer answer(folder.filePath(name), "PDF (*.pdf)");
+                QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton);
+            }
+            QTest::keyClick(Form2, Qt::Key_P, Qt::ControlModifier);
+        }));
+        SaveDialogs().PrintPreview = savedPreview;
+        ShowGraphs(wasShown);
+        QVERIFY(steps >= 3);
+
+        html = QString::fromUtf8(Contents(folder.filePath("graph.html")));
+        const QList<QImage> pictures = PagePictures(html);
+        QCOMPARE(pictures.size(), steps);
+        QCOMPARE(html.count("<img "), steps);
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const QImage& picture = pictures[i];
+            QCOMPARE(picture.size(), QSize(960, 600));
+            // The curve, the chord and x(n) are drawn; the root only at the end.
+            QVERIFY(PixelsOf(picture, QColor(30, 90, 200)) > 500);
+            QVERIFY(PixelsOf(picture, QColor(230, 120, 0)) > 100);
+            QCOMPARE(PixelsOf(picture, QColor(220, 0, 0)) > 50, i == steps - 1);
+            if (i > 0)
+                QVERIFY(picture != pictures[i - 1]);
+        }
+
+        pdf = Contents(folder.filePath("graph.pdf"));
+        static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
+        QCOMPARE(QString::fromLatin1(pdf).count(image), steps);
+
+        QCOMPARE(printed.size(), steps);
+        for (const QVariant& resource : printed)
+            QCOMPARE(resource.value<QPixmap>().size(), QSize(960, 600));
+    }
+
     void buttonsInTheStrip_data() {
         QTest::addColumn<QWidget*>("window");
         QTest::addColumn<QString>("name");
@@ -382,7 +642,7 @@ class TestSolution : public QObject {
             byKeys = QGuiApplication::clipboard()->text();
         }));
         QCOMPARE(Masked(text), Expected("chord.txt"));
-        QCOMPARE(Masked(html), Expected("chord.html"));
+        QCOMPARE(Masked(html), WithoutGraphs(Expected("chord.html")));
         QCOMPARE(byKeys, text);
     }
 
