@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
 #include "graph/Graphs.h"
@@ -30,4 +31,5 @@ void CreateProgram() {
     AttachTextChecks();
     AttachHelp();
     AttachGraphs();
+    AttachDerivativeFill();
 }
