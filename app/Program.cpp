@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/Translations.h"
 
+#include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
 #include "graph/Graphs.h"
@@ -32,4 +33,5 @@ void CreateProgram() {
     AttachTextChecks();
     AttachHelp();
     AttachGraphs();
+    AttachDerivativeFill();
 }

@@ -72,7 +72,9 @@ std::optional<TEstimates> EstimateWithStep(TEvaluatorTable& table, const std::st
                                            double h) {
     const double offsets[] = {-h, -h / 2, 0, h / 2, h};
     long double v[5];
-    long double magnitude = 0;
+    // Terms of the size of 1 or of x may cancel in f ("x-x*x/x", "(4-x)+x-4"):
+    // their rounding stays in the values though the values are small.
+    long double magnitude = std::max(1.0, std::abs(x));
     for (int i = 0; i < 5; ++i) {
         const std::optional<double> value = ValueAt(table, f, x + offsets[i]);
         if (!value)

@@ -1,0 +1,59 @@
+#include "derivefill/DerivativeFill.h"
+
+#include "derive/Derivative.h"
+#include "main/MainWindow.h"
+#include "platform/Controls.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Right of the first row of fields, left of the help button; the text below
+// the last field, across the page.
+constexpr QRect ButtonPlace(328, 12, 106, 28);
+constexpr QRect StatusPlace(16, 146, 449, 14);
+
+// Fills f'(x) and f''(x) from f(x), or tells why not and leaves them.
+void Fill(QLabel* status) {
+    const TDerivatives both = DeriveTwice(Form1->Edit7->text().toStdString());
+    QString text;
+    if (!both.First.Found() || !both.Second.Found()) {
+        const std::string& reason = both.First.Found() ? both.Second.Reason : both.First.Reason;
+        text = QStringLiteral("f'(x) и f''(x) не изменены. ") + QString::fromStdString(reason);
+    } else {
+        Form1->Edit8->setText(QString::fromStdString(both.First.Text));
+        Form1->Edit6->setText(QString::fromStdString(both.Second.Text));
+        text = QString::fromStdString(both.First.Note.empty() ? both.Second.Note : both.First.Note);
+    }
+    // One line below the fields; the whole text in the tooltip.
+    status->setText(
+        status->fontMetrics().elidedText(text, Qt::ElideRight, status->contentsRect().width()));
+    SetPlainToolTip(status, text);
+}
+
+} // namespace
+
+void AttachDerivativeFill() {
+    QWidget* page = Form1->Edit8->parentWidget();
+    auto* button = new QPushButton(QStringLiteral("f', f'' по f(x)"), page);
+    button->setObjectName(QStringLiteral("deriveButton"));
+    button->setAccessibleName(QStringLiteral("Найти f'(x) и f''(x) по f(x)"));
+    button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    SetPlainToolTip(button, QStringLiteral("Вписать в поля производные f(x) (Ctrl+D)"));
+    // Enter keeps going to the window's own default button.
+    button->setAutoDefault(false);
+    button->setGeometry(ButtonPlace);
+
+    auto* status = new QLabel(page);
+    status->setObjectName(QStringLiteral("deriveStatus"));
+    status->setAccessibleName(QStringLiteral("Почему производные не найдены"));
+    status->setTextFormat(Qt::PlainText);
+    status->setGeometry(StatusPlace);
+    QFont font = status->font();
+    font.setPixelSize(11);
+    status->setFont(font);
+
+    QObject::connect(button, &QPushButton::clicked, status, [status] { Fill(status); });
+}
