@@ -178,7 +178,7 @@ TStepForm::TSavedState TStepForm::SavedState() const {
     TSavedState state{{},   {},     {},    ClientArea(), XFind,  ValA,     ValB, Eps,
                       XPrev, XCur, StepNo, Digits,      Cells, Position};
     for (TLabel* label : findChildren<TLabel*>())
-        state.Labels.push_back({label, label->text(), label->isHidden()});
+        state.Labels.push_back({label, label->text(), label->WriteNumber(), label->isHidden()});
     for (TButton* button : findChildren<TButton*>())
         state.Buttons.emplace_back(button, button->isEnabled());
     for (TGroupBox* box : findChildren<TGroupBox*>())
@@ -188,7 +188,7 @@ TStepForm::TSavedState TStepForm::SavedState() const {
 
 void TStepForm::Restore(const TSavedState& state) {
     for (const TSavedState::TLabelState& label : state.Labels) {
-        label.Label->setText(label.Text);
+        label.Label->Restore(label.Text, label.WriteNumber);
         label.Label->setHidden(label.Hidden);
     }
     for (const auto& [button, enabled] : state.Buttons)

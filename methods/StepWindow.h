@@ -105,6 +105,7 @@ class TStepForm : public TForm, public TStepView {
         struct TLabelState {
             TLabel* Label;
             QString Text;
+            quint64 WriteNumber;
             bool Hidden;
         };
         std::vector<TLabelState> Labels;

@@ -70,6 +70,11 @@ void TLabel::setText(const QString& text) {
     writeNumber_ = ++labelWrites;
 }
 
+void TLabel::Restore(const QString& text, quint64 writeNumber) {
+    setText(text);
+    writeNumber_ = writeNumber;
+}
+
 quint64 TLabel::LatestWriteNumber() {
     return labelWrites;
 }

@@ -38,6 +38,8 @@ class TLabel : public QLabel {
     quint64 WriteNumber() const { return writeNumber_; }
     // The number of the latest write to any label.
     static quint64 LatestWriteNumber();
+    // Puts back a text together with the number of the write that put it there.
+    void Restore(const QString& text, quint64 writeNumber);
 
   private:
     QPoint givenPos_;

@@ -235,7 +235,14 @@ class TestDerive : public QObject {
                 ++found;
                 const std::string about = f + " -> " + d->Text;
                 QVERIFY2(ScanCells(d->Text).size() < MaxCells, about.c_str());
-                QVERIFY2(CheckText(d->Text).Sound(), (about + ": " + CheckText(d->Text).Message).c_str());
+                // Where f has no value at the x the check tries, or its derivative
+                // holds only on a part of f's domain (said in the note), the
+                // derivative may have none there either: that note, and nothing else.
+                const TTextVerdict check = CheckText(d->Text);
+                const bool narrower =
+                    CheckText(f).Problem == TTextProblem::NoValue || !d->Note.empty();
+                QVERIFY2(check.Sound() || (check.Problem == TTextProblem::NoValue && narrower),
+                         (about + ": " + check.Message).c_str());
                 // Faults aside, the evaluator reduces it to a number.
                 for (const double x : {1.3, 0.7, 2.9, -1.6, 5.2})
                     try {

@@ -24,16 +24,6 @@
 #include <cstring>
 #include <sys/mount.h>
 
-namespace {
-
-// The dialogs of saving as the program made them, before the tests replaced them.
-TSaveDialogs& StandardSaveDialogs() {
-    static TSaveDialogs dialogs;
-    return dialogs;
-}
-
-} // namespace
-
 DialogRecorder& DialogRecorder::Instance() {
     static DialogRecorder recorder;
     return recorder;
@@ -60,7 +50,6 @@ void EnsureProgram() {
         [](const DialogRequest& r) { DialogRecorder::Instance().Dialogs.push_back(r); });
     // Saving and printing never open a real dialog: the file dialog is
     // cancelled and the preview only lays the pages out.
-    StandardSaveDialogs() = SaveDialogs();
     SaveDialogs().AskFileName = [](QWidget*, const TSaveQuestion&) { return TSaveAnswer(); };
     SaveDialogs().ShowError = [](QWidget*, const QString& text) {
         qWarning("%s", qPrintable(text));
