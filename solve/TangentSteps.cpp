@@ -1,0 +1,63 @@
+#include "solve/TangentSteps.h"
+
+#include "texts/NumberTexts.h"
+
+namespace {
+
+struct TStartChoice {
+    TSolveState& S;
+    const std::string& F;
+    const std::string& F2;
+    const TEvaluate& Evaluate;
+    TStepView& View;
+    TTangentStart& Start;
+
+    // f·f'' at `end` written into `label` with its sign; a product not below 0
+    // makes `end` x(0).
+    void TestEnd(double end, const char* label, TTangentEnd& e) {
+        e.X = end;
+        double f = Evaluate(F, end);
+        double f2 = Evaluate(F2, end);
+        // The sign test uses the product of the values as computed, not as shown.
+        double product = StoreDouble(static_cast<long double>(f) * f2);
+        const std::string sf = Rounded(S, f);
+        const std::string sf2 = Rounded(S, f2);
+        const std::string sp = Rounded(S, product);
+        e.F = f;
+        e.F2 = f2;
+        e.Product = product;
+        const std::string se = GeneralNumberText(end);
+        const std::string test =
+            "f(" + se + ") * f''(" + se + ") = " + sf + "  *  " + sf2 + " = " + sp;
+        if (product >= 0) {
+            S.XCur = end;
+            View.Write(label, test + "   > 0 ");
+        } else {
+            View.Write(label, test + "   < 0 ");
+        }
+    }
+
+    void Run() {
+        TestEnd(S.ValA, "Label3", Start.A);
+        Start.Stage = TTangentStartStage::EndB;
+        TestEnd(S.ValB, "Label4", Start.B);
+        Start.Stage = TTangentStartStage::Choice;
+        const double pa = Start.A.Product;
+        const double pb = Start.B.Product;
+        // Equal signs at both ends: start from a.
+        if ((pa < 0 && pb < 0) || (pa > 0 && pb > 0))
+            S.XCur = S.ValA;
+        const std::string sx = Rounded(S, S.XCur);
+        Start.X0 = S.XCur;
+        View.Write("Label5", "x   = " + sx);
+        Start.Stage = TTangentStartStage::Done;
+    }
+};
+
+} // namespace
+
+void TangentStart(TSolveState& state, const std::string& f, const std::string& f2,
+                  const TEvaluate& evaluate, TStepView& view, TTangentStart& start) {
+    start = TTangentStart{};
+    TStartChoice{state, f, f2, evaluate, view, start}.Run();
+}
