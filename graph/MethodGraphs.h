@@ -58,7 +58,7 @@ class TTangentStartGraph : public TGeometry {
 };
 
 // A tangent step: x(n-1) with f and f' there, and x(n).
-struct TTangentStep {
+struct TTangentGraphStep {
     int N;
     double X, F, DF, XN;
     bool End;
@@ -66,7 +66,7 @@ struct TTangentStep {
 };
 
 // The tangent at x(n-1) and its crossing x(n), over the way from x(0).
-class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
+class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;

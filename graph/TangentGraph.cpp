@@ -68,13 +68,13 @@ TGraphPicture TTangentGraph::Picture() const {
     double high = low;
     TGraphPath way{{}, QString(), GraphColors::Earlier, Qt::DashLine, 1};
     TGraphMarks earlier = EarlierMarks();
-    for (const TTangentStep& step : steps_) {
+    for (const TTangentGraphStep& step : steps_) {
         low = std::min({low, step.X, step.XN});
         high = std::max({high, step.X, step.XN});
         way.Points << QPointF(step.X, 0) << QPointF(step.X, step.F) << QPointF(step.XN, 0);
         earlier.Add(QPointF(step.X, 0), ApproximationName(step.N - 1));
     }
-    const TTangentStep& step = steps_.back();
+    const TTangentGraphStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.XN, eps_, step.N);

@@ -61,3 +61,51 @@ void TangentStart(TSolveState& state, const std::string& f, const std::string& f
     start = TTangentStart{};
     TStartChoice{state, f, f2, evaluate, view, start}.Run();
 }
+
+void TangentStep(TSolveState& state, const std::string& f, const std::string& df,
+                 const TEvaluate& evaluate, TStepView& view, TTangentStep& step) {
+    step = TTangentStep{};
+    const int n = ++state.StepNo;
+    step.N = n;
+    view.Write("Label2", StepLabel(n));
+    const std::string sx = Rounded(state, state.XCur);
+    step.X = state.XCur;
+    view.Write("Label13", sx);
+    view.Write("Label4", "f(" + sx + ")");
+    view.Write("Label5", "f'(" + sx + ")");
+
+    step.Stage = TTangentStage::Values;
+    double fx = evaluate(f, state.XCur);
+    double dfx = evaluate(df, state.XCur);
+    const std::string sf = Rounded(state, fx);
+    const std::string sdf = Rounded(state, dfx);
+    step.F = fx;
+    step.DF = dfx;
+    view.Write("Label16", sx);
+    view.Write("Label8", sf);
+    view.Write("Label10", sdf);
+
+    step.Stage = TTangentStage::Point;
+    CheckDivisor(fx, dfx);
+    double xn = StoreDouble(state.XCur - static_cast<long double>(fx) / dfx);
+    const std::string sn = Rounded(state, xn);
+    step.XN = xn;
+    view.Write("Label15", sn);
+
+    step.Stage = TTangentStage::Distance;
+    view.Write("Label22", StepLabel(n));
+    view.Write("Label20", StepLabel(n - 1));
+    double d = Distance(xn, state.XCur);
+    const std::string sd = Rounded(state, d);
+    step.D = d;
+    const bool above = d > state.Eps;
+    // The new approximation stands first.
+    view.Write("Label18", DifferenceText(sn, sx, sd) + ToleranceComparison(above));
+    if (above) {
+        state.XCur = xn;
+    } else {
+        step.End = true;
+        ShowEnd(view, sn);
+    }
+    step.Stage = TTangentStage::Done;
+}

@@ -30,3 +30,25 @@ struct TTangentStart {
 // evaluation.
 void TangentStart(TSolveState& state, const std::string& f, const std::string& f2,
                   const TEvaluate& evaluate, TStepView& view, TTangentStart& start);
+
+// The parts of a tangent step in their order; a fault names the part it ended.
+enum class TTangentStage { Formula, Values, Point, Distance, Done };
+
+// The numbers of one tangent step, each as shown (rounded), as far as it got.
+struct TTangentStep {
+    int N = 0;
+    double X = 0;     // x(n−1), XCur
+    double F = 0;     // f(x(n−1))
+    double DF = 0;    // f'(x(n−1))
+    double XN = 0;    // the new approximation x(n)
+    double D = 0;     // |x(n) − x(n−1)|
+    bool End = false; // x(n) is the root: the distance is within e; XCur keeps x(n−1)
+    TTangentStage Stage = TTangentStage::Formula;
+};
+
+// Performs step StepNo + 1 of the tangent method for the function text `f` and
+// its derivative `df` on `state`, writing to `view` the texts of the tangent
+// steps window's labels; `step` holds its numbers as far as it got. Raises the
+// faults of the evaluation.
+void TangentStep(TSolveState& state, const std::string& f, const std::string& df,
+                 const TEvaluate& evaluate, TStepView& view, TTangentStep& step);
