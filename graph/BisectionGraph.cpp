@@ -19,7 +19,7 @@ void TBisectionGraph::StepDone() {
     const std::optional<double> c = ShownNumber(window_->Label15->text());
     if (!a || !b || !c)
         return;
-    TBisectionStep step{StepNumber(),
+    TBisectionGraphStep step{StepNumber(),
                         *a,
                         *b,
                         *c,
@@ -39,8 +39,8 @@ void TBisectionGraph::StepDone() {
 }
 
 TGraphPicture TBisectionGraph::Picture() const {
-    const TBisectionStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
-    const TBisectionStep& step = steps_.isEmpty() ? first : steps_.back();
+    const TBisectionGraphStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
+    const TBisectionGraphStep& step = steps_.isEmpty() ? first : steps_.back();
     const double margin = std::fabs(step.B - step.A) * 0.15;
     TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
                                   std::max(step.A, step.B) + margin);
@@ -74,7 +74,7 @@ TGraphPicture TBisectionGraph::Picture() const {
     }
     picture.Marks << values;
     AddApproximations(picture,
-                      EarlierSteps([](const TBisectionStep& s) { return QPointF(s.C, 0); }),
+                      EarlierSteps([](const TBisectionGraphStep& s) { return QPointF(s.C, 0); }),
                       QPointF(step.C, 0), step.N, step.End, step.Root);
     return picture;
 }

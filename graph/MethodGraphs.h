@@ -79,7 +79,7 @@ class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentGraphStep> {
 
 // A bisection step: the ends, the midpoint, f at a and at the midpoint when
 // the step got as far, and the new interval.
-struct TBisectionStep {
+struct TBisectionGraphStep {
     int N;
     double A, B, C;
     std::optional<double> FA, FC;
@@ -89,7 +89,7 @@ struct TBisectionStep {
 };
 
 // The interval [a; b], its midpoint with f there, and the half kept.
-class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionStep> {
+class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;
