@@ -32,14 +32,14 @@ TGraphPicture TIterationGraph::Picture() const {
     double high = low;
     TGraphPath stairs{{}, QStringLiteral("лестница"), GraphColors::Method};
     TGraphMarks earlier = EarlierMarks();
-    for (const TIterationStep& step : steps_) {
+    for (const TIterationGraphStep& step : steps_) {
         low = std::min({low, step.X, step.G});
         high = std::max({high, step.X, step.G});
         stairs.Points << QPointF(step.X, step.X) << QPointF(step.X, step.G)
                       << QPointF(step.G, step.G);
         earlier.Add(QPointF(step.X, step.X), ApproximationName(step.N - 1));
     }
-    const TIterationStep& step = steps_.back();
+    const TIterationGraphStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.G, eps_, step.N);

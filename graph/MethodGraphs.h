@@ -101,7 +101,7 @@ class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionGraphStep> {
 };
 
 // An iteration step: x(n-1) and x(n) = g(x(n-1)).
-struct TIterationStep {
+struct TIterationGraphStep {
     int N;
     double X, G;
     bool End;
@@ -109,7 +109,7 @@ struct TIterationStep {
 };
 
 // The curve y = g(x), the line y = x and the staircase of all steps so far.
-class TIterationGraph : public TStepGeometry<TMetodIter, TIterationStep> {
+class TIterationGraph : public TStepGeometry<TMetodIter, TIterationGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;
