@@ -2,8 +2,6 @@
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 
-#include <QLabel>
-
 #include <cmath>
 
 void TBisectionGraph::Start() {
@@ -12,29 +10,18 @@ void TBisectionGraph::Start() {
     b_ = ValB;
 }
 
+// What the step computed, once it got as far as the midpoint; f at a and at the
+// midpoint when the width test let it go on to them.
 void TBisectionGraph::StepDone() {
-    const QStringList ends = window_->Label4->text().split(QStringLiteral("  +  "));
-    const std::optional<double> a = ShownNumber(ends.value(0));
-    const std::optional<double> b = ShownNumber(ends.value(1));
-    const std::optional<double> c = ShownNumber(window_->Label15->text());
-    if (!a || !b || !c)
+    const TBisectionStep& s = window_->LastStep();
+    if (s.Stage < TBisectionStage::Width)
         return;
-    TBisectionGraphStep step{StepNumber(),
-                        *a,
-                        *b,
-                        *c,
-                        {},
-                        {},
-                        ValA,
-                        ValB,
-                        !window_->Label25->isHidden(),
-                        window_->Label26->text()};
-    // The rows of f, when the width test let the step go on to them.
-    if (!window_->Label24->isHidden()) {
-        const QString row = QStringLiteral("^f\\(.+\\) = (.+)  [<>] 0$");
-        step.FA = ShownNumber(Captured(window_->Label8, row, 1));
-        step.FC = ShownNumber(Captured(window_->Label24, row, 1));
-    }
+    TBisectionGraphStep step{s.N, s.A,    s.B,    s.C,   {}, {}, s.NewA, s.NewB,
+                             s.End, window_->Label26->text()};
+    if (!s.Narrow && s.Stage > TBisectionStage::FunctionA)
+        step.FA = s.FA;
+    if (!s.Narrow && s.Stage > TBisectionStage::FunctionC)
+        step.FC = s.FC;
     steps_.push_back(step);
 }
 

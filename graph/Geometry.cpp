@@ -2,15 +2,8 @@
 
 #include "main/MainWindow.h"
 #include "methods/StepWindow.h"
-#include "texts/NumberTexts.h"
-
-#include <QLabel>
-#include <QRegularExpression>
-
-#include <exception>
 
 void TGeometry::Restart(const QString& function) {
-    step_ = 0;
     function_ = function;
     eps_ = Eps;
 }
@@ -22,21 +15,6 @@ TGraphPicture TGeometry::Curve(const QString& name, double from, double to) cons
     picture.From = from;
     picture.To = to;
     return picture;
-}
-
-std::optional<double> ShownNumber(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return ConvertNumber(text.toStdString());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-QString Captured(const QLabel* label, const QString& pattern, int group) {
-    const QRegularExpression expression(pattern);
-    return expression.match(label->text()).captured(group);
 }
 
 QString ApproximationName(int n) {

@@ -65,7 +65,6 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     });
 
     connect(window, &TStepForm::SolutionStarted, this, &TGraphPanel::SolutionStarted);
-    connect(window, &TStepForm::StepStarted, this, [this] { geometry_->StepStarted(); });
     connect(window, &TStepForm::StepFinished, this, &TGraphPanel::StepFinished);
     window->SetSidePanel(this);
     window->AddToStrip(button_);

@@ -1,9 +1,6 @@
 #include "graph/MethodGraphs.h"
 #include "main/MainWindow.h"
-#include "methods/StepWindow.h"
 #include "methods/IterationWindow.h"
-
-#include <QLabel>
 
 #include <algorithm>
 
@@ -12,15 +9,12 @@ void TIterationGraph::Start() {
     x0_ = ValA;
 }
 
-// The distance row reads "x(n)  —  x(n-1) = d ...".
+// What the step computed, once it got as far as the new approximation.
 void TIterationGraph::StepDone() {
-    const QString previous = window_->Label18->text().split(DashMinus).value(1);
-    const std::optional<double> x = ShownNumber(previous.section(QStringLiteral(" = "), 0, 0));
-    const std::optional<double> g = ShownNumber(window_->Label7->text());
-    if (!x || !g)
+    const TIterationStep& s = window_->LastStep();
+    if (s.Stage < TIterationStage::Distance)
         return;
-    steps_.push_back(
-        {StepNumber(), *x, *g, !window_->Label25->isHidden(), window_->Label26->text()});
+    steps_.push_back({s.N, s.X, s.G, s.End, window_->Label26->text()});
 }
 
 TGraphPicture TIterationGraph::Picture() const {

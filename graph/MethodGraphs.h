@@ -1,5 +1,5 @@
 #pragma once
-// The geometry of each method, taken from its window step by step.
+// The geometry of each method, taken from its window's steps one by one.
 
 #include "graph/Geometry.h"
 
@@ -50,8 +50,6 @@ class TTangentStartGraph : public TGeometry {
         std::optional<double> F;
         QString Sign; // "> 0" or "< 0"
     };
-    TEnd ReadEnd(double x, const QLabel* label) const;
-
     const TMetodKas* window_;
     TEnd a_, b_;
     std::optional<double> start_;
