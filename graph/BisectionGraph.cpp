@@ -16,13 +16,12 @@ void TBisectionGraph::StepDone() {
     const TBisectionStep& s = window_->LastStep();
     if (s.Stage < TBisectionStage::Width)
         return;
-    TBisectionGraphStep step{s.N, s.A,    s.B,    s.C,   {}, {}, s.NewA, s.NewB,
-                             s.End, window_->Label26->text()};
+    std::optional<double> fa, fc;
     if (!s.Narrow && s.Stage > TBisectionStage::FunctionA)
-        step.FA = s.FA;
+        fa = s.FA;
     if (!s.Narrow && s.Stage > TBisectionStage::FunctionC)
-        step.FC = s.FC;
-    steps_.push_back(step);
+        fc = s.FC;
+    steps_.push_back({s.N, s.A, s.B, s.C, fa, fc, s.NewA, s.NewB, s.End, window_->Label26->text()});
 }
 
 TGraphPicture TBisectionGraph::Picture() const {

@@ -20,8 +20,7 @@ struct TBisection {
 
     // The width row; true when the width within 2e ends the solution with the
     // root sc (StepNo becomes 0).
-    bool WidthWithinTolerance(const std::string& sa, const std::string& sb,
-                              const std::string& sc) {
+    bool WidthWithinTolerance(const std::string& sa, const std::string& sb, const std::string& sc) {
         double w = Distance(S.ValA, S.ValB);
         const std::string sw = Round(w);
         Step.W = w;
