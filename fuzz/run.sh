@@ -8,7 +8,7 @@ set -eu
 SECONDS_PER_TARGET=${1:-60}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build/fuzz"
-TARGETS="fuzz_calcexpr fuzz_convertnumber fuzz_numbertexts"
+TARGETS="fuzz_calcexpr fuzz_convertnumber fuzz_numbertexts fuzz_solve"
 
 CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPPROX_FUZZ=ON -DAPPROX_GUI=OFF >/dev/null
@@ -17,7 +17,7 @@ cmake --build "$BUILD" --target $TARGETS
 
 dictionary() {
     case $1 in
-    fuzz_calcexpr) echo "-dict=$ROOT/fuzz/calcexpr.dict" ;;
+    fuzz_calcexpr | fuzz_solve) echo "-dict=$ROOT/fuzz/calcexpr.dict" ;;
     fuzz_convertnumber) echo "-dict=$ROOT/fuzz/number.dict" ;;
     esac
 }

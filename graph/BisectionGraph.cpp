@@ -2,8 +2,6 @@
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 
-#include <QLabel>
-
 #include <cmath>
 
 void TBisectionGraph::Start() {
@@ -12,35 +10,23 @@ void TBisectionGraph::Start() {
     b_ = ValB;
 }
 
+// What the step computed, once it got as far as the midpoint; f at a and at the
+// midpoint when the width test let it go on to them.
 void TBisectionGraph::StepDone() {
-    const QStringList ends = window_->Label4->text().split(QStringLiteral("  +  "));
-    const std::optional<double> a = ShownNumber(ends.value(0));
-    const std::optional<double> b = ShownNumber(ends.value(1));
-    const std::optional<double> c = ShownNumber(window_->Label15->text());
-    if (!a || !b || !c)
+    const TBisectionStep& s = window_->LastStep();
+    if (s.Stage < TBisectionStage::Width)
         return;
-    TBisectionStep step{StepNumber(),
-                        *a,
-                        *b,
-                        *c,
-                        {},
-                        {},
-                        ValA,
-                        ValB,
-                        !window_->Label25->isHidden(),
-                        window_->Label26->text()};
-    // The rows of f, when the width test let the step go on to them.
-    if (!window_->Label24->isHidden()) {
-        const QString row = QStringLiteral("^f\\(.+\\) = (.+)  [<>] 0$");
-        step.FA = ShownNumber(Captured(window_->Label8, row, 1));
-        step.FC = ShownNumber(Captured(window_->Label24, row, 1));
-    }
-    steps_.push_back(step);
+    std::optional<double> fa, fc;
+    if (!s.Narrow && s.Stage > TBisectionStage::FunctionA)
+        fa = s.FA;
+    if (!s.Narrow && s.Stage > TBisectionStage::FunctionC)
+        fc = s.FC;
+    steps_.push_back({s.N, s.A, s.B, s.C, fa, fc, s.NewA, s.NewB, s.End, window_->Label26->text()});
 }
 
 TGraphPicture TBisectionGraph::Picture() const {
-    const TBisectionStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
-    const TBisectionStep& step = steps_.isEmpty() ? first : steps_.back();
+    const TBisectionGraphStep first{0, a_, b_, a_, {}, {}, a_, b_, false, QString()};
+    const TBisectionGraphStep& step = steps_.isEmpty() ? first : steps_.back();
     const double margin = std::fabs(step.B - step.A) * 0.15;
     TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
                                   std::max(step.A, step.B) + margin);
@@ -74,7 +60,7 @@ TGraphPicture TBisectionGraph::Picture() const {
     }
     picture.Marks << values;
     AddApproximations(picture,
-                      EarlierSteps([](const TBisectionStep& s) { return QPointF(s.C, 0); }),
+                      EarlierSteps([](const TBisectionGraphStep& s) { return QPointF(s.C, 0); }),
                       QPointF(step.C, 0), step.N, step.End, step.Root);
     return picture;
 }

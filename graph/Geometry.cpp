@@ -3,15 +3,8 @@
 #include "main/MainWindow.h"
 #include "methods/StepWindow.h"
 #include "platform/Dialogs.h"
-#include "texts/NumberTexts.h"
-
-#include <QLabel>
-#include <QRegularExpression>
-
-#include <exception>
 
 void TGeometry::Restart(const QString& function) {
-    step_ = 0;
     function_ = function;
     eps_ = Eps;
 }
@@ -31,21 +24,6 @@ TGraphPicture StepPicture(const TGeometry& geometry, const QString& fault) {
         picture.Note = "Вычисление прервано: " +
                        QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
     return picture;
-}
-
-std::optional<double> ShownNumber(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return ConvertNumber(text.toStdString());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-QString Captured(const QLabel* label, const QString& pattern, int group) {
-    const QRegularExpression expression(pattern);
-    return expression.match(label->text()).captured(group);
 }
 
 QString ApproximationName(int n) {

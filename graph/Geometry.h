@@ -1,16 +1,14 @@
 #pragma once
-// What a method's graph draws, taken from what its window shows: each geometry
-// reads the labels and the shared values after a step and never writes them.
+// What a method's graph draws, taken from its window's steps: each geometry
+// reads the numbers a step computed and the shared values after the step, and
+// never writes them.
 
 #include "graph/GraphPicture.h"
+#include "request/SharedValues.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
-
-#include <optional>
-
-class QLabel;
 
 class TGeometry {
   public:
@@ -19,41 +17,27 @@ class TGeometry {
     // A new solution begins: the function text and the shared values as the
     // solve request has left them.
     virtual void Start() = 0;
-    // A step is about to run.
-    void StepStarted() { ++step_; }
     // The step has run through: what the window shows now.
     virtual void StepDone() = 0;
     // The last step has been taken back.
-    virtual void StepUndone() { --step_; }
+    virtual void StepUndone() {}
     virtual TGraphPicture Picture() const = 0;
 
   protected:
     // Begins a solution of the function text `function` with the tolerance
     // that the solve request has set.
     void Restart(const QString& function);
-    // The number of the step that ran last, as its window counts it.
-    int StepNumber() const { return step_; }
     // A picture with the curve of the function text, named `name`, fitted to
     // [from; to] and to what is added to it.
     TGraphPicture Curve(const QString& name, double from, double to) const;
 
     QString function_;
     double eps_ = 0;
-
-  private:
-    int step_ = 0;
 };
 
 // What the graph shows after a step: the geometry's picture, with a note when
 // the step ended in `fault` (empty when it ran through).
 TGraphPicture StepPicture(const TGeometry& geometry, const QString& fault);
-
-// The number a text shows, read as the program reads numbers; empty when it
-// shows none.
-std::optional<double> ShownNumber(const QString& text);
-
-// The part of a label's text that `pattern` captures as its group `group`.
-QString Captured(const QLabel* label, const QString& pattern, int group);
 
 // The name of an approximation: "x(n)".
 QString ApproximationName(int n);
@@ -87,11 +71,11 @@ template <class Window, class Step> class TStepGeometry : public TGeometry {
   public:
     explicit TStepGeometry(const Window* window) : window_(window) {}
 
+    // The shared values stand as before the step taken back: a step kept with
+    // a higher number was that step's (a step that failed added none).
     void StepUndone() override {
-        // A step that failed added nothing.
-        if (!steps_.isEmpty() && steps_.back().N == StepNumber())
+        if (!steps_.isEmpty() && steps_.back().N > StepNo)
             steps_.removeLast();
-        TGeometry::StepUndone();
     }
 
   protected:

@@ -64,7 +64,6 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     });
 
     connect(window, &TStepForm::SolutionStarted, this, &TGraphPanel::SolutionStarted);
-    connect(window, &TStepForm::StepStarted, this, [this] { geometry_->StepStarted(); });
     connect(window, &TStepForm::StepFinished, this, &TGraphPanel::StepFinished);
     connect(window, &TStepForm::StepUndone, this, &TGraphPanel::StepUndone);
     window->SetSidePanel(this);

@@ -1,9 +1,6 @@
 #include "graph/MethodGraphs.h"
 #include "main/MainWindow.h"
-#include "methods/StepWindow.h"
 #include "methods/IterationWindow.h"
-
-#include <QLabel>
 
 #include <algorithm>
 
@@ -12,15 +9,12 @@ void TIterationGraph::Start() {
     x0_ = ValA;
 }
 
-// The distance row reads "x(n)  —  x(n-1) = d ...".
+// What the step computed, once it got as far as the new approximation.
 void TIterationGraph::StepDone() {
-    const QString previous = window_->Label18->text().split(DashMinus).value(1);
-    const std::optional<double> x = ShownNumber(previous.section(QStringLiteral(" = "), 0, 0));
-    const std::optional<double> g = ShownNumber(window_->Label7->text());
-    if (!x || !g)
+    const TIterationStep& s = window_->LastStep();
+    if (s.Stage < TIterationStage::Distance)
         return;
-    steps_.push_back(
-        {StepNumber(), *x, *g, !window_->Label25->isHidden(), window_->Label26->text()});
+    steps_.push_back({s.N, s.X, s.G, s.End, window_->Label26->text()});
 }
 
 TGraphPicture TIterationGraph::Picture() const {
@@ -32,14 +26,14 @@ TGraphPicture TIterationGraph::Picture() const {
     double high = low;
     TGraphPath stairs{{}, QStringLiteral("лестница"), GraphColors::Method};
     TGraphMarks earlier = EarlierMarks();
-    for (const TIterationStep& step : steps_) {
+    for (const TIterationGraphStep& step : steps_) {
         low = std::min({low, step.X, step.G});
         high = std::max({high, step.X, step.G});
         stairs.Points << QPointF(step.X, step.X) << QPointF(step.X, step.G)
                       << QPointF(step.G, step.G);
         earlier.Add(QPointF(step.X, step.X), ApproximationName(step.N - 1));
     }
-    const TIterationStep& step = steps_.back();
+    const TIterationGraphStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.G, eps_, step.N);

@@ -1,5 +1,5 @@
 #pragma once
-// The geometry of each method, taken from its window step by step.
+// The geometry of each method, taken from its window's steps one by one.
 
 #include "graph/Geometry.h"
 
@@ -50,15 +50,13 @@ class TTangentStartGraph : public TGeometry {
         std::optional<double> F;
         QString Sign; // "> 0" or "< 0"
     };
-    TEnd ReadEnd(double x, const QLabel* label) const;
-
     const TMetodKas* window_;
     TEnd a_, b_;
     std::optional<double> start_;
 };
 
 // A tangent step: x(n-1) with f and f' there, and x(n).
-struct TTangentStep {
+struct TTangentGraphStep {
     int N;
     double X, F, DF, XN;
     bool End;
@@ -66,7 +64,7 @@ struct TTangentStep {
 };
 
 // The tangent at x(n-1) and its crossing x(n), over the way from x(0).
-class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
+class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;
@@ -80,7 +78,7 @@ class TTangentGraph : public TStepGeometry<TMetodKas2, TTangentStep> {
 
 // A bisection step: the ends, the midpoint, f at a and at the midpoint when
 // the step got as far, and the new interval.
-struct TBisectionStep {
+struct TBisectionGraphStep {
     int N;
     double A, B, C;
     std::optional<double> FA, FC;
@@ -90,7 +88,7 @@ struct TBisectionStep {
 };
 
 // The interval [a; b], its midpoint with f there, and the half kept.
-class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionStep> {
+class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;
@@ -102,7 +100,7 @@ class TBisectionGraph : public TStepGeometry<TMetodDel, TBisectionStep> {
 };
 
 // An iteration step: x(n-1) and x(n) = g(x(n-1)).
-struct TIterationStep {
+struct TIterationGraphStep {
     int N;
     double X, G;
     bool End;
@@ -110,7 +108,7 @@ struct TIterationStep {
 };
 
 // The curve y = g(x), the line y = x and the staircase of all steps so far.
-class TIterationGraph : public TStepGeometry<TMetodIter, TIterationStep> {
+class TIterationGraph : public TStepGeometry<TMetodIter, TIterationGraphStep> {
   public:
     using TStepGeometry::TStepGeometry;
     void Start() override;

@@ -1,10 +1,7 @@
 #include "graph/MethodGraphs.h"
 #include "main/MainWindow.h"
-#include "methods/StepWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
-
-#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -16,17 +13,18 @@ void TTangentStartGraph::Start() {
     start_.reset();
 }
 
-// "f(a) * f''(a) = f  *  f'' = product   > 0 ".
-TTangentStartGraph::TEnd TTangentStartGraph::ReadEnd(double x, const QLabel* label) const {
-    const QString test =
-        QStringLiteral(R"(^f\(.+\) \* f''\(.+\) = (.+)  \*  .+ = .+   ([<>] 0) $)");
-    return {x, ShownNumber(Captured(label, test, 1)), Captured(label, test, 2)};
-}
-
+// What the choice computed at either end and the x(0) chosen, as far as it got.
 void TTangentStartGraph::StepDone() {
-    a_ = ReadEnd(a_.X, window_->Label3);
-    b_ = ReadEnd(b_.X, window_->Label4);
-    start_ = ShownNumber(Captured(window_->Label5, QStringLiteral("^x   = (.+)$"), 1));
+    const TTangentStart& s = window_->Start();
+    const auto tested = [](const TTangentEnd& end) {
+        return TEnd{end.X, end.F, end.Product >= 0 ? QStringLiteral("> 0") : QStringLiteral("< 0")};
+    };
+    if (s.Stage > TTangentStartStage::EndA)
+        a_ = tested(s.A);
+    if (s.Stage > TTangentStartStage::EndB)
+        b_ = tested(s.B);
+    if (s.Stage == TTangentStartStage::Done)
+        start_ = s.X0;
 }
 
 TGraphPicture TTangentStartGraph::Picture() const {
@@ -51,15 +49,12 @@ void TTangentGraph::Start() {
     b_ = ValB;
 }
 
+// What the step computed, once it got as far as the new approximation.
 void TTangentGraph::StepDone() {
-    const std::optional<double> x = ShownNumber(window_->Label13->text());
-    const std::optional<double> f = ShownNumber(window_->Label8->text());
-    const std::optional<double> df = ShownNumber(window_->Label10->text());
-    const std::optional<double> xn = ShownNumber(window_->Label15->text());
-    if (!x || !f || !df || !xn)
+    const TTangentStep& s = window_->LastStep();
+    if (s.Stage < TTangentStage::Distance)
         return;
-    steps_.push_back(
-        {StepNumber(), *x, *f, *df, *xn, !window_->Label25->isHidden(), window_->Label26->text()});
+    steps_.push_back({s.N, s.X, s.F, s.DF, s.XN, s.End, window_->Label26->text()});
 }
 
 TGraphPicture TTangentGraph::Picture() const {
@@ -73,13 +68,13 @@ TGraphPicture TTangentGraph::Picture() const {
     double high = low;
     TGraphPath way{{}, QString(), GraphColors::Earlier, Qt::DashLine, 1};
     TGraphMarks earlier = EarlierMarks();
-    for (const TTangentStep& step : steps_) {
+    for (const TTangentGraphStep& step : steps_) {
         low = std::min({low, step.X, step.XN});
         high = std::max({high, step.X, step.XN});
         way.Points << QPointF(step.X, 0) << QPointF(step.X, step.F) << QPointF(step.XN, 0);
         earlier.Add(QPointF(step.X, 0), ApproximationName(step.N - 1));
     }
-    const TTangentStep& step = steps_.back();
+    const TTangentGraphStep& step = steps_.back();
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.XN, eps_, step.N);

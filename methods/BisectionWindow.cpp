@@ -1,13 +1,6 @@
 #include "methods/BisectionWindow.h"
 
-#include "evaluator/Evaluator.h"
 #include "request/SharedValues.h"
-#include "methods/StepWindow.h"
-#include "methods/ChordWindow.h"
-#include "platform/Faults.h"
-#include "texts/NumberTexts.h"
-
-#include <cmath>
 
 TMetodDel* MetodDel = nullptr;
 
@@ -43,6 +36,11 @@ TMetodDel::TMetodDel() {
     SetFontStyle(Label19, 19, true);
     Label25 = EndMarkLabel(GroupBox1, 184, 64);
     Label26 = RootLabel(GroupBox1, 264, 104);
+    NameControls({{"Label2", Label2},   {"Label4", Label4},   {"Label6", Label6},
+                  {"Label7", Label7},   {"Label8", Label8},   {"Label15", Label15},
+                  {"Label16", Label16}, {"Label18", Label18}, {"Label19", Label19},
+                  {"Label21", Label21}, {"Label24", Label24}, {"Label25", Label25},
+                  {"Label26", Label26}, {"Button1", Button1}});
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodDel::Button1Click);
     AddStepButtons(Button1, [this] { Button1Click(); });
@@ -61,64 +59,8 @@ void TMetodDel::Button1Click() {
 }
 
 void TMetodDel::PerformStep() {
-    ++StepNo;
-    const int n = StepNo;
-    Label2->setText(StepText(n));
-    const QString sa = Form2->SetFormat(ValA);
-    const QString sb = Form2->SetFormat(ValB);
-    Label4->setText(sa + "  +  " + sb);
-    double c = StoreDouble((static_cast<long double>(ValA) + ValB) / 2);
-    const QString sc = Form2->SetFormat(c);
-    Label15->setText(sc);
-    TestWidth(sa, sb, sc);
-    if (StepNo == 0)
-        return;
-    SetShown({Label7, Label8, Label16, Label24, Label6, Label19}, true);
-    const double fa = WriteSignRow(Label8, sa, ValA);
-    Label6->setText(StepText(n));
-    const double fc = WriteSignRow(Label24, sc, c);
-    Update(fa, fc, c);
-    if (fc == 0) {
-        SetShown({Label19, Label7, Label8, Label21, Label18}, false);
-        ShowEnd(sc);
-    }
-}
-
-void TMetodDel::TestWidth(const QString& sa, const QString& sb, const QString& sc) {
-    double w = StoreDouble(std::fabs(static_cast<long double>(ValA) - ValB));
-    const QString sw = Form2->SetFormat(w);
-    const QString row = DifferenceRow(sa, sb, sw);
-    if (w <= 2.0L * Eps) {
-        Label18->setText(row + "   <  2*" + ToleranceSign);
-        StepNo = 0;
-        SetShown({Label7, Label8, Label16, Label24, Label6, Label19}, false);
-        ShowEnd(sc);
-    } else {
-        Label18->setText(row + "   >  2*" + ToleranceSign);
-    }
-}
-
-double TMetodDel::WriteSignRow(TLabel* row, const QString& sx, double x) {
-    double f = CalcExpr(FunctionText(TFunctionField::Bisection), x);
-    const QString sf = Form2->SetFormat(f);
-    row->setText("f(" + sx + ") = " + sf + (f > 0 ? "  > 0" : "  < 0"));
-    return f;
-}
-
-void TMetodDel::Update(double fa, double fc, double c) {
-    if ((fa < 0 && fc < 0) || (fa > 0 && fc > 0))
-        ValA = c;
-    else
-        ValB = c;
-    const QString sa = Form2->SetFormat(ValA);
-    const QString sb = Form2->SetFormat(ValB);
-    Label19->setText("=>   [" + sa + " ; " + sb + "]");
-}
-
-void TMetodDel::ShowEnd(const QString& sx) {
-    SetShown({Label25, Label26}, true);
-    Label26->setText("x = " + sx);
-    Button1->setEnabled(false);
+    BisectionStep(Shared, FunctionText(TFunctionField::Bisection), ProgramEvaluation(), *this,
+                  step_);
 }
 
 std::vector<TRow> TMetodDel::Rows() const {

@@ -3,6 +3,7 @@
 // written out with the midpoint, the width test and the signs of f.
 
 #include "methods/StepWindow.h"
+#include "solve/BisectionSteps.h"
 
 class TMetodDel : public TStepForm {
     Q_OBJECT
@@ -36,19 +37,14 @@ class TMetodDel : public TStepForm {
 
     std::vector<TRow> Rows() const override;
 
+    // The numbers of the last step, as far as it got.
+    const TBisectionStep& LastStep() const { return step_; }
+
   private:
     // The step itself.
     void PerformStep();
 
-    // Rounds the width of [a; b], writes its row and ends the solution with the
-    // root sc when the width is at most twice the tolerance (StepNo becomes 0).
-    void TestWidth(const QString& sa, const QString& sb, const QString& sc);
-    // f at x, rounded, written into `row` with its sign after "f(" sx ") = ".
-    double WriteSignRow(TLabel* row, const QString& sx, double x);
-    // Moves the end whose f has the sign of fc to c and writes the new interval.
-    void Update(double fa, double fc, double c);
-    // The end mark, the root sx and the disabled button.
-    void ShowEnd(const QString& sx);
+    TBisectionStep step_;
 };
 
 extern TMetodDel* MetodDel;

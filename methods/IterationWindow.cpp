@@ -1,13 +1,6 @@
 #include "methods/IterationWindow.h"
 
-#include "evaluator/Evaluator.h"
 #include "request/SharedValues.h"
-#include "methods/StepWindow.h"
-#include "methods/ChordWindow.h"
-#include "platform/Faults.h"
-#include "texts/NumberTexts.h"
-
-#include <cmath>
 
 TMetodIter* MetodIter = nullptr;
 
@@ -35,6 +28,9 @@ TMetodIter::TMetodIter() {
     Label25 = EndMarkLabel(this, 72, 152);
     Label26 = RootLabel(this, 120, 184);
     Button1 = NextButton(this, 160, 216, 161);
+    NameControls({{"Label2", Label2},   {"Label4", Label4},   {"Label7", Label7},
+                  {"Label18", Label18}, {"Label20", Label20}, {"Label22", Label22},
+                  {"Label25", Label25}, {"Label26", Label26}, {"Button1", Button1}});
 
     Bind(Button1, &QPushButton::clicked, this, &TMetodIter::Button1Click);
     AddStepButtons(Button1, [this] { Button1Click(); });
@@ -53,41 +49,8 @@ void TMetodIter::Button1Click() {
 }
 
 void TMetodIter::PerformStep() {
-    ++StepNo;
-    const int n = StepNo;
-    Label2->setText(StepText(n));
-    const QString sx = Form2->SetFormat(ValA);
-    const QString function = QString::fromStdString(FunctionText(TFunctionField::Iteration));
-    Label4->setText(FormulaText(function, sx));
-    double g = CalcExpr(function.toStdString(), ValA);
-    const QString sg = Form2->SetFormat(g);
-    Label7->setText(sg);
-    Label22->setText(StepText(n));
-    Label20->setText(StepText(n - 1));
-    TestDistance(g, sg, sx);
-    ValA = g;
-}
-
-QString TMetodIter::FormulaText(const QString& function, const QString& sx) {
-    QString text;
-    for (const QChar ch : function)
-        text += ch == u'x' ? " " + sx + " " : QString(ch);
-    return text;
-}
-
-void TMetodIter::TestDistance(double g, const QString& sg, const QString& sx) {
-    double d = StoreDouble(std::fabs(static_cast<long double>(ValA) - g));
-    const QString sd = Form2->SetFormat(d);
-    const QString row = DifferenceRow(sg, sx, sd);
-    if (d > Eps) {
-        Label18->setText(row + "   >  " + ToleranceSign);
-        return;
-    }
-    Label18->setText(row + "   <  " + ToleranceSign);
-    Label25->show();
-    Label26->show();
-    Label26->setText("x = " + sg);
-    Button1->setEnabled(false);
+    IterationStep(Shared, FunctionText(TFunctionField::Iteration), ProgramEvaluation(), *this,
+                  step_);
 }
 
 std::vector<TRow> TMetodIter::Rows() const {

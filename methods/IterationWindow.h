@@ -3,6 +3,7 @@
 // button, written out with the previous value put into the formula.
 
 #include "methods/StepWindow.h"
+#include "solve/IterationSteps.h"
 
 class TMetodIter : public TStepForm {
     Q_OBJECT
@@ -31,15 +32,14 @@ class TMetodIter : public TStepForm {
 
     std::vector<TRow> Rows() const override;
 
+    // The numbers of the last step, as far as it got.
+    const TIterationStep& LastStep() const { return step_; }
+
   private:
     // The step itself.
     void PerformStep();
 
-    // The text of g with every "x" replaced by the value sx between spaces.
-    static QString FormulaText(const QString& function, const QString& sx);
-    // Rounds the distance between x (ValA) and g, writes its row and ends the
-    // solution with the root g when the distance is at most the tolerance.
-    void TestDistance(double g, const QString& sg, const QString& sx);
+    TIterationStep step_;
 };
 
 extern TMetodIter* MetodIter;

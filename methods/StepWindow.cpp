@@ -14,15 +14,10 @@
 #include <algorithm>
 #include <exception>
 
-const QString DashMinus = QStringLiteral("  \u2014  ");
-const QString ToleranceSign = QStringLiteral("\u20AC");
+const QString ToleranceSign = QString::fromUtf8(ToleranceText);
 
 QString StepText(int n) {
     return QString::fromStdString(StepLabel(n));
-}
-
-QString DifferenceRow(const QString& first, const QString& second, const QString& distance) {
-    return first + DashMinus + second + " = " + distance;
 }
 
 TLabel* StyledLabel(QWidget* parent, int left, int top, const QString& text, int pixelSize,

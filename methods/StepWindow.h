@@ -135,17 +135,11 @@ class TStepForm : public TForm, public TStepView {
     bool opening_ = false;
 };
 
-// The em dash, with two blanks on either side, stands for the minus between numbers.
-extern const QString DashMinus;
-
 // The program's sign for the tolerance e.
 extern const QString ToleranceSign;
 
 // The step label "(n)".
 QString StepText(int n);
-
-// "first  —  second = distance".
-QString DifferenceRow(const QString& first, const QString& second, const QString& distance);
 
 // A label with its own pixel size, weight and colour.
 TLabel* StyledLabel(QWidget* parent, int left, int top, const QString& text, int pixelSize,

@@ -1,12 +1,7 @@
 #include "methods/TangentStartWindow.h"
 
-#include "evaluator/Evaluator.h"
-#include "request/SharedValues.h"
-#include "methods/StepWindow.h"
-#include "methods/ChordWindow.h"
 #include "methods/TangentWindow.h"
-#include "platform/Faults.h"
-#include "texts/NumberTexts.h"
+#include "request/SharedValues.h"
 
 TMetodKas* MetodKas = nullptr;
 
@@ -24,31 +19,9 @@ TMetodKas::TMetodKas() {
     Label5 = new TLabel(this, 96, 128, "x    =");
     SetFontStyle(Label5, 19, true);
     Label6 = StepNumberLabel(this, 106, 120, "(0)");
+    NameControls({{"Label3", Label3}, {"Label4", Label4}, {"Label5", Label5}});
 
     Bind(OKBtn, &QPushButton::clicked, this, &TMetodKas::OKBtnClick);
-}
-
-double TMetodKas::WriteProduct(double end, TLabel* label) {
-    double f = CalcExpr(FunctionText(TFunctionField::Tangent), end);
-    double f2 = CalcExpr(FunctionText(TFunctionField::TangentSecond), end);
-    // The sign test uses the product of the values as computed, not as shown.
-    double product = StoreDouble(static_cast<long double>(f) * f2);
-    const QString fText = Form2->SetFormat(f);
-    const QString f2Text = Form2->SetFormat(f2);
-    const QString productText = Form2->SetFormat(product);
-    const QString endText = QString::fromStdString(GeneralNumberText(end));
-    label->setText("f(" + endText + ") * f''(" + endText + ") = " + fText + "  *  " + f2Text +
-                   " = " + productText);
-    return product;
-}
-
-void TMetodKas::MarkSign(double end, double product, TLabel* label) {
-    if (product >= 0) {
-        XCur = end;
-        label->setText(label->text() + "   > 0 ");
-    } else {
-        label->setText(label->text() + "   < 0 ");
-    }
 }
 
 void TMetodKas::FormActivate() {
@@ -57,14 +30,8 @@ void TMetodKas::FormActivate() {
 }
 
 void TMetodKas::ChooseStart() {
-    const double pa = WriteProduct(ValA, Label3);
-    MarkSign(ValA, pa, Label3);
-    const double pb = WriteProduct(ValB, Label4);
-    MarkSign(ValB, pb, Label4);
-    // Equal signs at both ends: start from a.
-    if ((pa < 0 && pb < 0) || (pa > 0 && pb > 0))
-        XCur = ValA;
-    Label5->setText("x   = " + Form2->SetFormat(XCur));
+    TangentStart(Shared, FunctionText(TFunctionField::Tangent),
+                 FunctionText(TFunctionField::TangentSecond), ProgramEvaluation(), *this, start_);
 }
 
 void TMetodKas::OKBtnClick() {

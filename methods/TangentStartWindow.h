@@ -3,6 +3,7 @@
 // from the signs of f·f'' at the ends a and b.
 
 #include "methods/StepWindow.h"
+#include "solve/TangentSteps.h"
 
 class TMetodKas : public TStepForm {
     Q_OBJECT
@@ -25,11 +26,11 @@ class TMetodKas : public TStepForm {
 
     std::vector<TRow> Rows() const override;
 
+    // The numbers of the last choice of x(0), as far as it got.
+    const TTangentStart& Start() const { return start_; }
+
   private:
-    // f and f'' at one end and their rounded product, written into `label`.
-    static double WriteProduct(double end, TLabel* label);
-    // A product not below 0 makes its end x(0); the label gets the sign.
-    static void MarkSign(double end, double product, TLabel* label);
+    TTangentStart start_;
 };
 
 extern TMetodKas* MetodKas;

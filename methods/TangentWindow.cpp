@@ -1,30 +1,8 @@
 #include "methods/TangentWindow.h"
 
-#include "evaluator/Evaluator.h"
 #include "request/SharedValues.h"
-#include "methods/StepWindow.h"
-#include "methods/ChordWindow.h"
-#include "platform/Faults.h"
-#include "texts/NumberTexts.h"
-
-#include <cmath>
 
 TMetodKas2* MetodKas2 = nullptr;
-
-
-namespace {
-
-// x - fx / dfx; a zero derivative is the division fault, 0/0 the invalid one.
-double TangentStep(double x, double fx, double dfx) {
-    if (dfx == 0) {
-        if (fx == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return StoreDouble(x - static_cast<long double>(fx) / dfx);
-}
-
-} // namespace
 
 TMetodKas2::TMetodKas2() {
     setWindowTitle("Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)");
@@ -32,6 +10,11 @@ TMetodKas2::TMetodKas2() {
     CreateFormulaRows();
     CreateDifferenceBox();
     Button1 = NextButton(this, 176, 272, 153);
+    NameControls({{"Label2", Label2},   {"Label4", Label4},   {"Label5", Label5},
+                  {"Label8", Label8},   {"Label10", Label10}, {"Label13", Label13},
+                  {"Label15", Label15}, {"Label16", Label16}, {"Label18", Label18},
+                  {"Label20", Label20}, {"Label22", Label22}, {"Label25", Label25},
+                  {"Label26", Label26}, {"Button1", Button1}});
     Bind(Button1, &QPushButton::clicked, this, &TMetodKas2::Button1Click);
     AddStepButtons(Button1, [this] { Button1Click(); });
 }
@@ -84,64 +67,13 @@ void TMetodKas2::FormActivate() {
     Button1Click();
 }
 
-QString TMetodKas2::WriteFormula(int n) {
-    Label2->setText(StepText(n));
-    const QString x = Form2->SetFormat(XCur);
-    Label13->setText(x);
-    Label4->setText("f(" + x + ")");
-    Label5->setText("f'(" + x + ")");
-    return x;
-}
-
-void TMetodKas2::WriteValues(const QString& x, double& fx, double& dfx) {
-    fx = CalcExpr(FunctionText(TFunctionField::Tangent), XCur);
-    dfx = CalcExpr(FunctionText(TFunctionField::TangentDerivative), XCur);
-    const QString fText = Form2->SetFormat(fx);
-    const QString dfText = Form2->SetFormat(dfx);
-    Label16->setText(x);
-    Label8->setText(fText);
-    Label10->setText(dfText);
-}
-
-double TMetodKas2::WriteDifference(int n, double xn, const QString& nText, const QString& x) {
-    Label22->setText(StepText(n));
-    Label20->setText(StepText(n - 1));
-    double d = StoreDouble(std::fabs(static_cast<long double>(xn) - XCur));
-    const QString dText = Form2->SetFormat(d);
-    // The new approximation stands first.
-    Label18->setText(DifferenceRow(nText, x, dText));
-    return d;
-}
-
-void TMetodKas2::TestDistance(double d, double xn, const QString& nText) {
-    if (d > Eps) {
-        Label18->setText(Label18->text() + "   >  " + ToleranceSign);
-        XCur = xn;
-        return;
-    }
-    // XCur keeps x(n-1); the root shown is x(n).
-    Label18->setText(Label18->text() + "   <  " + ToleranceSign);
-    Label25->show();
-    Label26->show();
-    Label26->setText("x = " + nText);
-    Button1->setEnabled(false);
-}
-
 void TMetodKas2::Button1Click() {
     RunStep([this] { PerformStep(); });
 }
 
 void TMetodKas2::PerformStep() {
-    const int n = ++StepNo;
-    const QString x = WriteFormula(n);
-    double fx = 0;
-    double dfx = 0;
-    WriteValues(x, fx, dfx);
-    double xn = TangentStep(XCur, fx, dfx);
-    const QString nText = Form2->SetFormat(xn);
-    Label15->setText(nText);
-    const double d = WriteDifference(n, xn, nText, x);
-    TestDistance(d, xn, nText);
+    TangentStep(Shared, FunctionText(TFunctionField::Tangent),
+                FunctionText(TFunctionField::TangentDerivative), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TMetodKas2::Rows() const {

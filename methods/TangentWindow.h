@@ -3,6 +3,7 @@
 // each written out with its numbers and the distance compared with e.
 
 #include "methods/StepWindow.h"
+#include "solve/TangentSteps.h"
 
 class TMetodKas2 : public TStepForm {
     Q_OBJECT
@@ -42,20 +43,17 @@ class TMetodKas2 : public TStepForm {
 
     std::vector<TRow> Rows() const override;
 
+    // The numbers of the last step, as far as it got.
+    const TTangentStep& LastStep() const { return step_; }
+
   private:
     // The step itself.
     void PerformStep();
 
     void CreateFormulaRows();
     void CreateDifferenceBox();
-    // Raises the step number and writes the formula with x(n-1); returns its text.
-    QString WriteFormula(int n);
-    // Writes f(x(n-1)) and f'(x(n-1)), both rounded in place.
-    void WriteValues(const QString& x, double& fx, double& dfx);
-    // Writes the rounded distance between x(n) and x(n-1) and returns it.
-    double WriteDifference(int n, double xn, const QString& nText, const QString& x);
-    // Goes on from x(n) while the distance is above e, else shows the root.
-    void TestDistance(double d, double xn, const QString& nText);
+
+    TTangentStep step_;
 };
 
 extern TMetodKas2* MetodKas2;

@@ -31,9 +31,9 @@ TSolutionRecorder::TSolutionRecorder(TMethodReading reading)
             if (recording)
                 geometry->Start();
         });
-        connect(window.Window, &TStepForm::StepStarted, this, [this, geometry] {
+        connect(window.Window, &TStepForm::StepStarted, this, [this] {
             if (recording)
-                BeginStep(*geometry);
+                BeginStep();
         });
         connect(window.Window, &TStepForm::StepFinished, this,
                 [this, window, geometry](const QString& fault) {
@@ -69,8 +69,7 @@ void TSolutionRecorder::Start() {
     marks_.clear();
 }
 
-void TSolutionRecorder::BeginStep(TGeometry& geometry) {
-    geometry.StepStarted();
+void TSolutionRecorder::BeginStep() {
     stepBegan_ = TLabel::LatestWriteNumber();
     messages_.clear();
     observation_ = std::make_unique<DialogObservation>([this](const DialogRequest& dialog) {

@@ -49,7 +49,7 @@ class TSolutionRecorder : public QObject {
 
   private:
     void Start();
-    void BeginStep(TGeometry& geometry);
+    void BeginStep();
     void EndStep(const TWindowReading& window, TGeometry& geometry, const QString& fault);
     // The window has taken its last step back: so do the record and its graph.
     void UndoStep(const TWindowReading& window, TGeometry& geometry);

@@ -72,7 +72,7 @@ struct TChord {
         View.Write("Label17", StepLabel(S.StepNo));
         double fx = Evaluate(F, x);
         const std::string sfx = Round(fx);
-        View.Write("Label24", "f(" + sx + ") = " + sfx);
+        View.Write("Label24", FunctionValueText(sx, sfx));
         return fx;
     }
 
@@ -94,7 +94,7 @@ struct TChord {
     void WriteInterval() {
         const std::string sa = Round(S.ValA);
         const std::string sb = Round(S.ValB);
-        View.Write("Label19", "=>   [" + sa + " ; " + sb + "]");
+        View.Write("Label19", IntervalText(sa, sb));
     }
 
     void Run() {

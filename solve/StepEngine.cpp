@@ -31,8 +31,22 @@ std::string DifferenceText(const std::string& first, const std::string& second,
     return first + DashMinusText + second + " = " + distance;
 }
 
-std::string ToleranceComparison(bool above) {
-    return std::string(above ? "   >  " : "   <  ") + ToleranceText;
+std::string ToleranceComparison(bool above, const std::string& multiple) {
+    return (above ? "   >  " : "   <  ") + multiple + ToleranceText;
+}
+
+std::string FunctionValueText(const std::string& x, const std::string& value) {
+    return "f(" + x + ") = " + value;
+}
+
+std::string IntervalText(const std::string& a, const std::string& b) {
+    return "=>   [" + a + " ; " + b + "]";
+}
+
+void ShowEnd(TStepView& view, const std::string& root) {
+    view.Show({"Label25", "Label26"}, true);
+    view.Write("Label26", "x = " + root);
+    view.Enable("Button1", false);
 }
 
 double Distance(double a, double b) {

@@ -66,11 +66,22 @@ extern const char* const ToleranceText;
 std::string DifferenceText(const std::string& first, const std::string& second,
                            const std::string& distance);
 
-// The comparison of a distance with e, appended to its row: "   >  €" or "   <  €".
-std::string ToleranceComparison(bool above);
+// The comparison of a distance with e, appended to its row: "   >  €" or "   <  €";
+// `multiple` stands before the sign ("2*" compares with 2e).
+std::string ToleranceComparison(bool above, const std::string& multiple = "");
+
+// "f(x) = value": a function value with the point it was taken at.
+std::string FunctionValueText(const std::string& x, const std::string& value);
+
+// The new interval: "=>   [a ; b]".
+std::string IntervalText(const std::string& a, const std::string& b);
 
 // |a - b| as a double.
 double Distance(double a, double b);
+
+// The end of a solution in the windows that show it the same way: the end mark
+// and the root "x = root" (Label25, Label26) shown, the button (Button1) disabled.
+void ShowEnd(TStepView& view, const std::string& root);
 
 // Raises the fault of p / q when q is 0: 0/0 is invalid, any other p a division
 // by zero; a quotient is never an infinity.

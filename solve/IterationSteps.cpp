@@ -1,0 +1,52 @@
+#include "solve/IterationSteps.h"
+
+#include "texts/NumberTexts.h"
+
+namespace {
+
+// The text of g with every "x" replaced by the value sx between blanks; the
+// other characters, capitals included, stay as they are.
+std::string FormulaText(const std::string& g, const std::string& sx) {
+    std::string text;
+    for (const char ch : g) {
+        if (ch == 'x')
+            text += " " + sx + " ";
+        else
+            text += ch;
+    }
+    return text;
+}
+
+} // namespace
+
+void IterationStep(TSolveState& state, const std::string& g, const TEvaluate& evaluate,
+                   TStepView& view, TIterationStep& step) {
+    step = TIterationStep{};
+    const int n = ++state.StepNo;
+    step.N = n;
+    view.Write("Label2", StepLabel(n));
+    const std::string sx = Rounded(state, state.ValA);
+    step.X = state.ValA;
+    view.Write("Label4", FormulaText(g, sx));
+
+    step.Stage = TIterationStage::Value;
+    double gx = evaluate(g, state.ValA);
+    const std::string sg = Rounded(state, gx);
+    step.G = gx;
+    view.Write("Label7", sg);
+
+    step.Stage = TIterationStage::Distance;
+    view.Write("Label22", StepLabel(n));
+    view.Write("Label20", StepLabel(n - 1));
+    double d = Distance(state.ValA, gx);
+    const std::string sd = Rounded(state, d);
+    step.D = d;
+    const bool above = d > state.Eps;
+    view.Write("Label18", DifferenceText(sg, sx, sd) + ToleranceComparison(above));
+    if (!above) {
+        step.End = true;
+        ShowEnd(view, sg);
+    }
+    state.ValA = gx;
+    step.Stage = TIterationStage::Done;
+}

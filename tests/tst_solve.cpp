@@ -1,0 +1,466 @@
+// Every method's steps without a window: whole solutions on a private state, a
+// private evaluator table and a view that records what the steps show, from the
+// pages' defaults and the worked examples; and a fault at each point where one
+// can happen, with the part of the step it ended and what the view had received
+// before it. A private solution never shows a box and leaves the program's own
+// cell table as it was.
+
+#include "evaluator/Evaluator.h"
+#include "platform/Dialogs.h"
+#include "platform/Faults.h"
+#include "solve/BisectionSteps.h"
+#include "solve/ChordSteps.h"
+#include "solve/IterationSteps.h"
+#include "solve/TangentSteps.h"
+#include "texts/NumberTexts.h"
+
+#include <QtTest>
+
+#include <map>
+#include <string>
+
+namespace {
+
+enum class TMethod { Chord, TangentStart, Tangent, Bisection, Iteration };
+
+// Records each thing a step shows, in order: "Label2=(1)" for a text, "+Label7"
+// and "-Label7" for a control shown and hidden, "Button1 off" for one disabled.
+class TRecordingView : public TStepView {
+  public:
+    QStringList Events;
+    std::map<std::string, std::string> Texts; // the last text of each control
+
+    void Write(const char* control, const std::string& text) override {
+        Events << QString(control) + "=" + QString::fromStdString(text);
+        Texts[control] = text;
+    }
+    void Show(std::initializer_list<const char*> controls, bool shown) override {
+        for (const char* control : controls)
+            Events << (shown ? "+" : "-") + QString(control);
+    }
+    void Enable(const char* control, bool enabled) override {
+        Events << QString(control) + (enabled ? " on" : " off");
+    }
+};
+
+// What one solution showed and left.
+struct TSolution {
+    TSolveState State;
+    TRecordingView View;
+    QStringList LastStep; // what the last step showed
+    int Steps = 0;        // the steps performed, a faulted one included
+    int Stage = -1;       // the part in which the last step ended
+    QString Fault;        // the text of the fault that ended the solution
+};
+
+// The choice of x(0) is one step that always ends.
+bool Ended(const TTangentStart&) {
+    return true;
+}
+template <class Step> bool Ended(const Step& step) {
+    return step.End;
+}
+
+// Performs steps until one ends the solution or raises a fault, at most `limit`.
+template <class Step, class Perform>
+void RunSteps(TSolution& solution, int limit, const Perform& perform) {
+    for (int i = 0; i < limit; ++i) {
+        Step step;
+        const qsizetype from = solution.View.Events.size();
+        ++solution.Steps;
+        try {
+            perform(step);
+        } catch (const EFault& fault) {
+            solution.Fault = QString::fromStdString(fault.Message());
+        }
+        solution.LastStep = solution.View.Events.mid(from);
+        solution.Stage = static_cast<int>(step.Stage);
+        if (!solution.Fault.isEmpty() || Ended(step))
+            return;
+    }
+}
+
+// What the solve request leaves for a page: a, b (empty on the iteration page)
+// and e, as typed.
+TSolveState Request(const QStringList& request) {
+    TSolveState state;
+    state.ValA = ConvertNumber(request[0].toStdString());
+    if (!request[1].isEmpty())
+        state.ValB = ConvertNumber(request[1].toStdString());
+    state.Eps = ConvertNumber(request[2].toStdString());
+    state.Digits = DigitsRule(request[2].toStdString());
+    return state;
+}
+
+// A whole solution of `method`; `texts` are f (chord, bisection), g
+// (iteration) or f, f', f'' (tangent).
+TSolution Solve(TMethod method, const QStringList& request, const QStringList& texts) {
+    TSolution s;
+    s.State = Request(request);
+    TEvaluatorTable table;
+    const TEvaluate evaluate = PrivateEvaluation(table);
+    const std::string f = texts.value(0).toStdString();
+    const std::string df = texts.value(1).toStdString();
+    const std::string d2f = texts.value(2).toStdString();
+    constexpr int limit = 100;
+    switch (method) {
+    case TMethod::Chord:
+        RunSteps<TChordStep>(
+            s, limit, [&](TChordStep& step) { ChordStep(s.State, f, evaluate, s.View, step); });
+        break;
+    case TMethod::TangentStart:
+    case TMethod::Tangent:
+        RunSteps<TTangentStart>(s, 1, [&](TTangentStart& start) {
+            TangentStart(s.State, f, d2f, evaluate, s.View, start);
+        });
+        if (method == TMethod::TangentStart || !s.Fault.isEmpty())
+            break;
+        s.Steps = 0;
+        RunSteps<TTangentStep>(s, limit, [&](TTangentStep& step) {
+            TangentStep(s.State, f, df, evaluate, s.View, step);
+        });
+        break;
+    case TMethod::Bisection:
+        RunSteps<TBisectionStep>(s, limit, [&](TBisectionStep& step) {
+            BisectionStep(s.State, f, evaluate, s.View, step);
+        });
+        break;
+    case TMethod::Iteration:
+        RunSteps<TIterationStep>(s, limit, [&](TIterationStep& step) {
+            IterationStep(s.State, f, evaluate, s.View, step);
+        });
+        break;
+    }
+    return s;
+}
+
+// The value each method carries from step to step.
+double Carried(TMethod method, const TSolveState& state) {
+    switch (method) {
+    case TMethod::Chord:
+        return state.XPrev;
+    case TMethod::TangentStart:
+    case TMethod::Tangent:
+        return state.XCur;
+    case TMethod::Bisection:
+    case TMethod::Iteration:
+        break;
+    }
+    return state.ValA;
+}
+
+const QString kDash = "  \u2014  ";
+const QString kTol = "\u20AC";
+
+const QStringList kChordDefaults = {"1,5", "2", "0,001"};
+const QStringList kTangentDefaults = {"1,5", "2", "0,001"};
+const QStringList kTangentTexts = {"lg(x)-x*x+3", "ln(10)/x-2*x", "0-ln(10)/x*x-2"};
+const QStringList kBisectionDefaults = {"0", "1", "0,001"};
+const QStringList kIterationDefaults = {"2", "", "0,001"};
+
+// The first chord step hides the difference row and the end of the last solution.
+const QStringList kChordFirstRows = {"-Label21", "-Label20", "-Label22", "-Label18", "-Label25",
+                                     "-Label26", "+Label16", "+Label17", "+Label24", "+Label19"};
+const QStringList kBisectionRows = {"+Label7",  "+Label8", "+Label16",
+                                    "+Label24", "+Label6", "+Label19"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TMethod)
+
+class TestSolve : public QObject {
+    Q_OBJECT
+
+    int boxes_ = 0;
+    TCellTable cells_{};
+    int position_ = 0;
+
+    void AddColumns() {
+        QTest::addColumn<TMethod>("method");
+        QTest::addColumn<QStringList>("request");
+        QTest::addColumn<QStringList>("texts");
+    }
+
+  private slots:
+    void initTestCase() {
+        SetDialogHandler([this](const DialogRequest&) { ++boxes_; });
+        // The program's table as an evaluation of its own has left it.
+        CalcExpr("x^3-2*x^2+3*x-5", 1.5);
+        cells_ = Cells;
+        position_ = Position;
+    }
+
+    void init() { boxes_ = 0; }
+
+    void cleanup() {
+        QCOMPARE(boxes_, 0);
+        for (int i = 0; i <= MaxCells; ++i) {
+            QCOMPARE(Cells[i].Kind, cells_[i].Kind);
+            QCOMPARE(Cells[i].Value, cells_[i].Value);
+        }
+        QCOMPARE(Position, position_);
+    }
+
+    void solutions_data() {
+        AddColumns();
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("stepNo");
+        QTest::addColumn<double>("carried");
+        QTest::newRow("chord: defaults")
+            << TMethod::Chord << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
+            << QStringList{"Label2=(4)", "Label15=1,8437",
+                           "Label18=1,8434" + kDash + "1,8437 = 0,0003   <  " + kTol,
+                           "Label26=x = 1,8437"}
+            << 4 << 1.8434;
+        QTest::newRow("tangent start: defaults")
+            << TMethod::TangentStart << kTangentDefaults << kTangentTexts << 1
+            << QStringList{"Label3=f(1,5) * f''(1,5) = 0,9261  *  -3,0234 = -2,7999   < 0 ",
+                           "Label4=f(2) * f''(2) = -0,699  *  -2,5756 = 1,8003   > 0 ",
+                           "Label5=x   = 2"}
+            << 0 << 2.0;
+        QTest::newRow("tangent start: a above, b below")
+            << TMethod::TangentStart << QStringList{"1", "2", "0,01"}
+            << QStringList{"1,5-x", "", "1"} << 1
+            << QStringList{"Label3=f(1) * f''(1) = 0,5  *  1 = 0,5   > 0 ",
+                           "Label4=f(2) * f''(2) = -0,5  *  1 = -0,5   < 0 ", "Label5=x   = 1"}
+            << 0 << 1.0;
+        QTest::newRow("tangent: defaults")
+            << TMethod::Tangent << kTangentDefaults << kTangentTexts << 8
+            << QStringList{"Label2=(8)", "Label18=1,8047" + kDash + "1,8041 = 0,0006   <  " + kTol,
+                           "Label26=x = 1,8047"}
+            << 8 << 1.8041;
+        QTest::newRow("tangent: worked example")
+            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2*x", "2"}
+            << 3 << QStringList{"Label2=(3)",
+                                "Label13=1,417",
+                                "Label8=0,008",
+                                "Label10=2,834",
+                                "Label15=1,414",
+                                "Label18=1,414" + kDash + "1,417 = 0,003   <  " + kTol,
+                                "Label26=x = 1,414"}
+            << 3 << 1.417;
+        QTest::newRow("bisection: defaults")
+            << TMethod::Bisection << kBisectionDefaults << QStringList{"x*x-0,6"} << 10
+            << QStringList{"Label2=(10)",
+                           "Label18=0,7734" + kDash + "0,7753 = 0,0019   <  2*" + kTol,
+                           "Label26=x = 0,7743"}
+            << 0 << 0.7734;
+        QTest::newRow("bisection: zero at the midpoint")
+            << TMethod::Bisection << kBisectionDefaults << QStringList{"x-0,5"} << 1
+            << QStringList{"Label2=(1)", "Label8=f(0) = -0,5  < 0", "Label24=f(0,5) = 0  < 0",
+                           "Label19==>   [0 ; 0,5]", "Label26=x = 0,5"}
+            << 1 << 0.0;
+        QTest::newRow("iteration: defaults")
+            << TMethod::Iteration << kIterationDefaults << QStringList{"(lg(x)+3)^(1/2)"} << 3
+            << QStringList{"Label2=(3)", "Label4=(lg( 1,8054 )+3)^(1/2)", "Label7=1,8046",
+                           "Label18=1,8046" + kDash + "1,8054 = 0,0008   <  " + kTol,
+                           "Label26=x = 1,8046"}
+            << 3 << 1.8046;
+    }
+
+    void solutions() {
+        QFETCH(TMethod, method);
+        QFETCH(QStringList, request);
+        QFETCH(QStringList, texts);
+        QFETCH(int, steps);
+        QFETCH(QStringList, shown);
+        QFETCH(int, stepNo);
+        QFETCH(double, carried);
+        const TSolution s = Solve(method, request, texts);
+        QCOMPARE(s.Fault, QString());
+        QCOMPARE(s.Steps, steps);
+        for (const QString& text : shown) {
+            const QString control = text.section('=', 0, 0);
+            QCOMPARE(control + "=" + QString::fromStdString(s.View.Texts.at(control.toStdString())),
+                     text);
+        }
+        // Every solution but the choice of x(0) ends with the button disabled.
+        QCOMPARE(s.LastStep.contains("Button1 off"), method != TMethod::TangentStart);
+        QCOMPARE(s.State.StepNo, stepNo);
+        QCOMPARE(Carried(method, s.State), carried);
+    }
+
+    void faults_data() {
+        AddColumns();
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QStringList>("shown");
+        const QString refused = "Выражение КРИВОЕ. Перепиши!";
+        const QString zero = "Floating point division by zero";
+        const QString invalid = "Invalid floating point operation";
+        const QString overflow = "Floating point overflow";
+
+        const QStringList chordEnds = kChordFirstRows + QStringList{
+                                                            "Label2=(1)",
+                                                            "Label4=1,5* f(2)  -  2* f(1,5)",
+                                                            "Label5=f(2)  -  f(1,5)",
+                                                        };
+        QTest::newRow("chord: f refused") << TMethod::Chord << kChordDefaults << QStringList{"2x"}
+                                          << refused << 1 << int(TChordStage::Values) << chordEnds;
+        QTest::newRow("chord: division by zero in f at an end")
+            << TMethod::Chord << kChordDefaults << QStringList{"1/(x-1,5)"} << zero << 1
+            << int(TChordStage::Values) << chordEnds;
+        QTest::newRow("chord: equal values at the ends")
+            << TMethod::Chord << kChordDefaults << QStringList{"1"} << zero << 1
+            << int(TChordStage::Point)
+            << chordEnds + QStringList{"Label8=1,5 * 1" + kDash + "2 * 1",
+                                       "Label10=1" + kDash + "1", "Label12=-0,5", "Label14=0"};
+        QTest::newRow("chord: zero values at the ends")
+            << TMethod::Chord << kChordDefaults << QStringList{"0"} << invalid << 1
+            << int(TChordStage::Point)
+            << chordEnds + QStringList{"Label8=1,5 * 0" + kDash + "2 * 0",
+                                       "Label10=0" + kDash + "0", "Label12=0", "Label14=0"};
+        QTest::newRow("chord: f faults at the new approximation")
+            << TMethod::Chord << QStringList{"1", "2", "0,001"} << QStringList{"1/(x-1,5)"} << zero
+            << 1 << int(TChordStage::FunctionValue)
+            << kChordFirstRows + QStringList{"Label2=(1)",
+                                             "Label4=1* f(2)  -  2* f(1)",
+                                             "Label5=f(2)  -  f(1)",
+                                             "Label8=1 * 2" + kDash + "2 * -2",
+                                             "Label10=2" + kDash + "-2",
+                                             "Label12=6",
+                                             "Label14=4",
+                                             "Label15=1,5",
+                                             "Label17=(1)"};
+        QTest::newRow("chord: f faults in the second step")
+            << TMethod::Chord << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2+0/(x-1,4)"}
+            << invalid << 2 << int(TChordStage::FunctionValue)
+            << QStringList{"Label2=(2)",
+                           "Label4=1,333* f(2)  -  2* f(1,333)",
+                           "Label5=f(2)  -  f(1,333)",
+                           "Label8=1,333 * 2" + kDash + "2 * -0,223",
+                           "Label10=2" + kDash + "-0,223",
+                           "Label12=3,112",
+                           "Label14=2,223",
+                           "Label15=1,4",
+                           "+Label21",
+                           "+Label20",
+                           "+Label22",
+                           "+Label18",
+                           "Label22=(2)",
+                           "Label20=(1)",
+                           "Label18=1,333" + kDash + "1,4 = 0,067   >  " + kTol,
+                           "Label17=(2)"};
+
+        QTest::newRow("tangent start: f refused at a")
+            << TMethod::TangentStart << kTangentDefaults << QStringList{"2x", "", "1"} << refused
+            << 1 << int(TTangentStartStage::EndA) << QStringList{};
+        QTest::newRow("tangent start: product beyond the range")
+            << TMethod::TangentStart << QStringList{"1E200", "2", "0,01"}
+            << QStringList{"x", "", "x"} << overflow << 1 << int(TTangentStartStage::EndA)
+            << QStringList{};
+        QTest::newRow("tangent start: f'' faults at b")
+            << TMethod::TangentStart << QStringList{"1", "2", "0,01"}
+            << QStringList{"x*x-2", "", "1/(x-2)"} << zero << 1 << int(TTangentStartStage::EndB)
+            << QStringList{"Label3=f(1) * f''(1) = -1  *  -1 = 1   > 0 "};
+        QTest::newRow("tangent start: x(0) beyond the shown range")
+            << TMethod::TangentStart << QStringList{"1,76E308", "1", "0,01"}
+            << QStringList{"1", "", "1"} << overflow << 1 << int(TTangentStartStage::Choice)
+            << QStringList{"Label3=f(1,76E308) * f''(1,76E308) = 1  *  1 = 1   > 0 ",
+                           "Label4=f(1) * f''(1) = 1  *  1 = 1   > 0 "};
+
+        const QStringList tangentFormula = {"Label2=(1)", "Label13=2", "Label4=f(2)",
+                                            "Label5=f'(2)"};
+        QTest::newRow("tangent: f' refused")
+            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2x", "2"}
+            << refused << 1 << int(TTangentStage::Values) << tangentFormula;
+        QTest::newRow("tangent: zero derivative")
+            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
+            << zero << 1 << int(TTangentStage::Point)
+            << tangentFormula + QStringList{"Label16=2", "Label8=2", "Label10=0"};
+        QTest::newRow("tangent: zero value and derivative")
+            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-4", "0", "2"}
+            << invalid << 1 << int(TTangentStage::Point)
+            << tangentFormula + QStringList{"Label16=2", "Label8=0", "Label10=0"};
+        QTest::newRow("tangent: new approximation beyond the range")
+            << TMethod::Tangent << QStringList{"1E308", "1E308", "0,01"}
+            << QStringList{"x", "0,1", "1"} << overflow << 1 << int(TTangentStage::Point)
+            << QStringList{"Label2=(1)",           "Label13=1,0E+0308", "Label4=f(1,0E+0308)",
+                           "Label5=f'(1,0E+0308)", "Label16=1,0E+0308", "Label8=1,0E+0308",
+                           "Label10=0,1"};
+        QTest::newRow("tangent: distance beyond the range")
+            << TMethod::Tangent << QStringList{"1,7E308", "1,7E308", "0,01"}
+            << QStringList{"x", "0,5", "1"} << overflow << 1 << int(TTangentStage::Distance)
+            << QStringList{"Label2=(1)",           "Label13=1,7E+0308",  "Label4=f(1,7E+0308)",
+                           "Label5=f'(1,7E+0308)", "Label16=1,7E+0308",  "Label8=1,7E+0308",
+                           "Label10=0,5",          "Label15=-1,7E+0308", "Label22=(1)",
+                           "Label20=(0)"};
+        QTest::newRow("tangent: f' faults in the second step")
+            << TMethod::Tangent << QStringList{"1", "2", "0,01"}
+            << QStringList{"x-1", "1/(x-1,5)", "1"} << zero << 2 << int(TTangentStage::Values)
+            << QStringList{"Label2=(2)", "Label13=1,5", "Label4=f(1,5)", "Label5=f'(1,5)"};
+
+        const QStringList bisectionHead = {"Label2=(1)", "Label4=0  +  1", "Label15=0,5",
+                                           "Label18=0" + kDash + "1 = 1   >  2*" + kTol};
+        QTest::newRow("bisection: end beyond the shown range")
+            << TMethod::Bisection << QStringList{"1,76E308", "1", "0,001"} << QStringList{"x*x-0,6"}
+            << overflow << 1 << int(TBisectionStage::Midpoint) << QStringList{"Label2=(1)"};
+        QTest::newRow("bisection: width beyond the range")
+            << TMethod::Bisection << QStringList{"-1,7E308", "1,7E308", "0,001"}
+            << QStringList{"x*x-0,6"} << overflow << 1 << int(TBisectionStage::Width)
+            << QStringList{"Label2=(1)", "Label4=-1,7E+0308  +  1,7E+0308", "Label15=0"};
+        QTest::newRow("bisection: f refused")
+            << TMethod::Bisection << kBisectionDefaults << QStringList{"2x"} << refused << 1
+            << int(TBisectionStage::FunctionA) << bisectionHead + kBisectionRows;
+        QTest::newRow("bisection: f faults at the midpoint")
+            << TMethod::Bisection << kBisectionDefaults << QStringList{"1/(x-0,5)"} << zero << 1
+            << int(TBisectionStage::FunctionC)
+            << bisectionHead + kBisectionRows + QStringList{"Label8=f(0) = -2  < 0", "Label6=(1)"};
+        QTest::newRow("bisection: f faults in the second step")
+            << TMethod::Bisection << kBisectionDefaults << QStringList{"1/(x-0,75)"} << zero << 2
+            << int(TBisectionStage::FunctionC)
+            << QStringList{"Label2=(2)", "Label4=0,5  +  1", "Label15=0,75",
+                           "Label18=0,5" + kDash + "1 = 0,5   >  2*" + kTol} +
+                   kBisectionRows + QStringList{"Label8=f(0,5) = -4  < 0", "Label6=(2)"};
+
+        QTest::newRow("iteration: start beyond the shown range")
+            << TMethod::Iteration << QStringList{"1,76E308", "", "0,001"} << QStringList{"x"}
+            << overflow << 1 << int(TIterationStage::Formula) << QStringList{"Label2=(1)"};
+        QTest::newRow("iteration: g refused")
+            << TMethod::Iteration << kIterationDefaults << QStringList{"2x"} << refused << 1
+            << int(TIterationStage::Value) << QStringList{"Label2=(1)", "Label4=2 2 "};
+        QTest::newRow("iteration: g faults in the second step")
+            << TMethod::Iteration << QStringList{"1", "", "0,001"} << QStringList{"lg(x)"} << zero
+            << 2 << int(TIterationStage::Value) << QStringList{"Label2=(2)", "Label4=lg( 0 )"};
+        QTest::newRow("iteration: distance beyond the range")
+            << TMethod::Iteration << QStringList{"1,7E308", "", "0,001"} << QStringList{"0-x"}
+            << overflow << 1 << int(TIterationStage::Distance)
+            << QStringList{"Label2=(1)", "Label4=0- 1,7E+0308 ", "Label7=-1,7E+0308", "Label22=(1)",
+                           "Label20=(0)"};
+    }
+
+    // The step ends at the fault; what it showed before stays shown, and the
+    // step number stays raised.
+    void faults() {
+        QFETCH(TMethod, method);
+        QFETCH(QStringList, request);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, fault);
+        QFETCH(int, step);
+        QFETCH(int, stage);
+        QFETCH(QStringList, shown);
+        const TSolution s = Solve(method, request, texts);
+        QCOMPARE(s.Fault, fault);
+        QCOMPARE(s.Steps, step);
+        QCOMPARE(s.Stage, stage);
+        QCOMPARE(s.LastStep, shown);
+        if (method != TMethod::TangentStart)
+            QCOMPARE(s.State.StepNo, step);
+    }
+
+    // The refusal is a fault of the program's own with the evaluator's text.
+    void refusalIsAFault() {
+        TEvaluatorTable table;
+        try {
+            PrivateEvaluation(table)("2x", 1);
+            QFAIL("the refused text gave a value");
+        } catch (const ERefusedText& fault) {
+            QCOMPARE(fault.Message(), std::string(CrookedExpression));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSolve)
+#include "tst_solve.moc"
