@@ -91,9 +91,3 @@ QList<TRecordRow> ShownRows(const TStepForm& window, quint64 since) {
     return rows;
 }
 
-QString ValueAfter(const QString& text, const QString& mark) {
-    const qsizetype at = text.lastIndexOf(mark);
-    if (at < 0)
-        return {};
-    return text.mid(at + mark.size()).section(QLatin1Char(' '), 0, 0);
-}

@@ -67,6 +67,3 @@ struct TSolutionRecord {
 // step that began then has shown.
 QList<TRecordRow> ShownRows(const TStepForm& window, quint64 since);
 
-// The number in a label text after the last occurrence of `mark`: up to the
-// first blank, where the window appends its sign tests.
-QString ValueAfter(const QString& text, const QString& mark);

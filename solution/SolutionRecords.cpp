@@ -10,6 +10,7 @@
 #include "solution/SaveFiles.h"
 #include "solution/SolutionRecorder.h"
 #include "solution/SolutionTexts.h"
+#include "texts/NumberTexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,13 +27,9 @@ const QString kX = QStringLiteral("x(n)");
 const QString kF = QStringLiteral("f(x(n))");
 const QString kDistance = QStringLiteral("|x(n) − x(n−1)|");
 
-QString StepNumber(const QLabel* label) {
-    return label->text().mid(1).chopped(1);
-}
-
-// The number after `mark` in a label that is on view, "" when it is hidden.
-QString ShownValue(const QWidget* window, const QLabel* label, const QString& mark) {
-    return label->isVisibleTo(window) ? ValueAfter(label->text(), mark) : QString();
+// A number of a step as the window showed it: rounded to the solution's places.
+QString Shown(double value) {
+    return QString::fromStdString(RoundedDisplayText(value, Digits));
 }
 
 TInput Field(const QString& name, const TEdit* field) {
@@ -48,9 +45,11 @@ TMethodReading Chord() {
                                      Field("b", Form1->Edit2), Field("€", Form1->Edit5)};
             },
             {{Form2, false, w->Label26, [w](TIterationTable& table) {
-                  table.Rows << QStringList{StepNumber(w->Label2), w->Label15->text(),
-                                            ShownValue(w, w->Label24, " = "),
-                                            ShownValue(w, w->Label18, " = ")};
+                  // The f(x) row gives way to the root; the distance starts at step 2.
+                  const TChordStep& step = w->LastStep();
+                  table.Rows << QStringList{QString::number(step.N), Shown(step.X),
+                                            step.End ? QString() : Shown(step.FX),
+                                            step.N >= 2 ? Shown(step.D) : QString()};
               }}}};
 }
 
@@ -66,14 +65,15 @@ TMethodReading Tangent() {
             },
             {{MetodKas, true, nullptr,
               [start](TIterationTable& table) {
-                  table.Rows << QStringList{"0", ValueAfter(start->Label5->text(), "= "), "", ""};
+                  table.Rows << QStringList{"0", Shown(start->Start().X0), "", ""};
               }},
              {MetodKas2, false, w->Label26, [w](TIterationTable& table) {
                   // A step computes f at x(n-1): it belongs to the row before.
-                  if (!table.Rows.isEmpty() && table.Rows.last().at(1) == w->Label13->text())
-                      table.Rows.last()[2] = w->Label8->text();
-                  table.Rows << QStringList{StepNumber(w->Label2), w->Label15->text(), "",
-                                            ValueAfter(w->Label18->text(), " = ")};
+                  const TTangentStep& step = w->LastStep();
+                  if (!table.Rows.isEmpty() && table.Rows.last().at(1) == Shown(step.X))
+                      table.Rows.last()[2] = Shown(step.F);
+                  table.Rows << QStringList{QString::number(step.N), Shown(step.XN), "",
+                                            Shown(step.D)};
               }}}};
 }
 
@@ -86,13 +86,16 @@ TMethodReading Bisection() {
                                      Field("b", Form1->Edit10), Field("€", Form1->Edit14)};
             },
             {{MetodDel, false, w->Label26, [w](TIterationTable& table) {
-                  const QStringList ends = w->Label4->text().split(QStringLiteral("  +  "));
-                  table.Rows << QStringList{StepNumber(w->Label2),
-                                            ends.value(0),
-                                            ends.value(1),
-                                            w->Label15->text(),
-                                            ShownValue(w, w->Label24, ") = "),
-                                            ShownValue(w, w->Label18, " = ")};
+                  // The width within 2e ends before f is computed; f(c) = 0 ends
+                  // with the width row hidden.
+                  const TBisectionStep& step = w->LastStep();
+                  const bool zero = step.End && !step.Narrow;
+                  table.Rows << QStringList{QString::number(step.N),
+                                            Shown(step.A),
+                                            Shown(step.B),
+                                            Shown(step.C),
+                                            step.Narrow ? QString() : Shown(step.FC),
+                                            zero ? QString() : Shown(step.W)};
               }}}};
 }
 
@@ -105,8 +108,9 @@ TMethodReading Iteration() {
                                      Field("€", Form1->Edit17)};
             },
             {{MetodIter, false, w->Label26, [w](TIterationTable& table) {
-                  table.Rows << QStringList{StepNumber(w->Label2), w->Label7->text(),
-                                            ValueAfter(w->Label18->text(), " = ")};
+                  const TIterationStep& step = w->LastStep();
+                  table.Rows << QStringList{QString::number(step.N), Shown(step.G),
+                                            Shown(step.D)};
               }}}};
 }
 
