@@ -1,6 +1,6 @@
 #include "graph/GraphView.h"
 
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 #include "texts/NumberTexts.h"
 
 #include <QAction>

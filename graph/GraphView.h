@@ -5,7 +5,7 @@
 
 #include "graph/GraphPicture.h"
 #include "graph/Sampler.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 
 #include <QChartView>
 #include <QSizeF>

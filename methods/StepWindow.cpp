@@ -2,7 +2,8 @@
 
 #include "methods/RowLayout.h"
 
-#include "main/MainWindow.h"
+#include "evaluator/Evaluator.h"
+#include "request/SharedValues.h"
 #include "methods/TangentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"

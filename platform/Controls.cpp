@@ -1,3 +1,7 @@
+// The controls call only Qt and each other. Their overrides (paintEvent,
+// sizeHint, keyPressEvent) call Qt's base classes, whose names the graph's view
+// and panel override too: a reader that matches calls by name alone sees a
+// circle through graph/ here, but no call leaves this floor.
 #include "platform/Controls.h"
 
 #include <QAbstractListModel>

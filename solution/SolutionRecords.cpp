@@ -7,7 +7,7 @@
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
 #include "search/FunctionTableWindow.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 #include "solution/SolutionRecorder.h"
 #include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"

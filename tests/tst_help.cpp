@@ -17,7 +17,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/QtPlatform.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 
 #include <QApplication>
 #include <QMessageBox>

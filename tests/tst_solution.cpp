@@ -10,7 +10,7 @@
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
 #include "search/FunctionTableWindow.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 #include "solution/SolutionRecords.h"
 #include "solution/SolutionTexts.h"
 #include "tests/support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include "main/MainWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "search/FunctionTableWindow.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 
 #include <QApplication>
 #include <QComboBox>

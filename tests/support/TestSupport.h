@@ -4,7 +4,7 @@
 // modal window without ever blocking the run.
 
 #include "platform/Dialogs.h"
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 
 #include <QEvent>
 #include <QList>

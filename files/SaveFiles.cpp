@@ -1,4 +1,4 @@
-#include "solution/SaveFiles.h"
+#include "files/SaveFiles.h"
 
 #include <QApplication>
 #include <QBuffer>
