@@ -30,16 +30,6 @@ bool IsFunction(TCellKind kind) {
     return kind >= ckSin && kind <= ckLn;
 }
 
-// "1 клетка", "2 клетки", "5 клеток".
-std::string CellCount(std::size_t n) {
-    const std::size_t last = n % 10;
-    const bool teen = n % 100 >= 11 && n % 100 <= 14;
-    const char* word = teen || last == 0 || last >= 5 ? " клеток"
-                       : last == 1                    ? " клетка"
-                                                      : " клетки";
-    return std::to_string(n) + word;
-}
-
 std::string Quoted(const std::string& piece) {
     return "«" + piece + "»";
 }
@@ -691,4 +681,13 @@ TTextVerdict CheckText(const std::string& text, bool needsX) {
                 "В g(x) нет x: правая часть x = g(x) — постоянное число, и шаги не зависят "
                 "от x(0). Проверь, не пропущен ли x."};
     return walk.SkippedCharacters();
+}
+
+std::string CellCount(std::size_t n) {
+    const std::size_t last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 14;
+    const char* word = teen || last == 0 || last >= 5 ? " клеток"
+                       : last == 1                    ? " клетка"
+                                                      : " клетки";
+    return std::to_string(n) + word;
 }

@@ -42,3 +42,6 @@ struct TTextVerdict {
 // Checks `text` as a function of x. `needsX`: the text is the right-hand side
 // of x = g(x), where a text without x is worth a warning.
 TTextVerdict CheckText(const std::string& text, bool needsX = false);
+
+// The number of cells with its Russian word: "1 клетка", "2 клетки", "5 клеток".
+std::string CellCount(std::size_t n);

@@ -983,16 +983,6 @@ TExpr TDifferentiator::DPower(const TExpr& power) {
     return Times(power, Plus(Times(D(v), Apply(ckLn, u)), Over(Times(v, D(u)), u)));
 }
 
-// "1 клетка", "2 клетки", "5 клеток".
-std::string CellCount(std::size_t n) {
-    const std::size_t last = n % 10;
-    const bool teen = n % 100 >= 11 && n % 100 <= 14;
-    const char* word = teen || last == 0 || last >= 5 ? " клеток"
-                       : last == 1                    ? " клетка"
-                                                      : " клетки";
-    return std::to_string(n) + word;
-}
-
 // The derivative of `text`, which is `name` (f(x) or f'(x)), written as `result`.
 TDerivative DeriveText(const std::string& text, const std::string& name, const std::string& result) {
     TDerivative derivative;
