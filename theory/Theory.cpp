@@ -484,22 +484,36 @@ std::vector<TStepTheory> TTheory::Steps() {
             TCache::TSpan span{input_.X0, input_.X0, input_.X0, input_.X0, Missing("")};
             if (!cache.Spans.empty())
                 span = cache.Spans.back();
+            const TCache::TSpan before = span;
             span.Lo = std::min(span.Lo, s.X);
             span.Hi = std::max(span.Hi, s.X);
             span.WideLo = span.Lo;
             span.WideHi = span.Hi;
-            if (!cache.DF.Why.empty()) {
+            // The last q still holds where its interval covers this one's
+            // and is not much wider: a converging iteration asks no more.
+            const double reach = before.Q.Value && *before.Q.Value < 1 && s.Step
+                                     ? (*before.Q.Value * *s.Step + s.Drift) / (1 - *before.Q.Value)
+                                     : 0;
+            const double needLo = std::min(span.Lo, s.X - reach),
+                         needHi = std::max(span.Hi, s.X + reach);
+            if (!cache.Spans.empty() && before.Q.Value && *before.Q.Value < 1 &&
+                before.WideLo <= needLo && needHi <= before.WideHi &&
+                before.WideHi - before.WideLo <= 2 * (needHi - needLo)) {
+                span.WideLo = before.WideLo;
+                span.WideHi = before.WideHi;
+                span.Q = before.Q;
+            } else if (!cache.DF.Why.empty()) {
                 span.Q = Missing("g'(x) не найдена: " + cache.DF.Why);
             } else {
                 const TFunctionOf dg = c.Of(cache.DF.Text);
                 TExtremes e = Extremes(dg, span.Lo, span.Hi, "g'");
                 for (int widen = 0; widen < 3 && e.Why.empty() && e.MaxAbs < 1 && s.Step;
                      ++widen) {
-                    const double reach = (e.MaxAbs * *s.Step + s.Drift) / (1 - e.MaxAbs);
-                    if (s.X - reach >= span.WideLo && s.X + reach <= span.WideHi)
+                    const double around = (e.MaxAbs * *s.Step + s.Drift) / (1 - e.MaxAbs);
+                    if (s.X - around >= span.WideLo && s.X + around <= span.WideHi)
                         break;
-                    span.WideLo = std::min(span.WideLo, s.X - reach);
-                    span.WideHi = std::max(span.WideHi, s.X + reach);
+                    span.WideLo = std::min(span.WideLo, s.X - around);
+                    span.WideHi = std::max(span.WideHi, s.X + around);
                     e = Extremes(dg, span.WideLo, span.WideHi, "g'");
                 }
                 span.Q = e.Why.empty() ? Extreme(e.MaxAbs, e.MaxAt) : Missing(e.Why);

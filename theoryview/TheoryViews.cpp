@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -36,11 +37,17 @@ QPlainTextEdit* ReadOnlyText(const QString& name, const QString& accessible) {
 class TTheoryPage : public QWidget {
   public:
     explicit TTheoryPage(TTheoryTrack* track) : track_(track) {
-        connect(track, &TTheoryTrack::Changed, this, [this] {
+        // The changes of one handler (a solve to the end) make one refresh.
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, [this] {
             if (isVisible())
                 Refresh();
-            else
-                stale_ = true;
+        });
+        connect(track, &TTheoryTrack::Changed, this, [this] {
+            stale_ = true;
+            if (isVisible())
+                refresh_.start();
         });
     }
 
@@ -60,6 +67,7 @@ class TTheoryPage : public QWidget {
     }
 
     TTheoryTrack* track_;
+    QTimer refresh_;
     bool stale_ = true;
 };
 
@@ -122,9 +130,9 @@ class TConvergencePage : public TTheoryPage {
     void Show(TTheory* theory) override {
         if (!chart_)
             MakeChart();
-        error_->clear();
-        bound_->clear();
         if (!theory) {
+            error_->clear();
+            bound_->clear();
             text_->setPlainText(QStringLiteral("Решения нет."));
             return;
         }
@@ -136,6 +144,7 @@ class TConvergencePage : public TTheoryPage {
         lines << QStringLiteral("p(n) = ln(e(n+1)/e(n)) / ln(e(n)/e(n−1)), e(n) = |x(n) − ξ|");
         double low = 1, high = 1;
         bool any = false;
+        QList<QPointF> errors, bounds;
         for (const TStepTheory& t : steps) {
             QString line = QString("n = %1: x = %2").arg(t.N).arg(FromStd(ValueText(t.X)));
             if (t.Error)
@@ -145,18 +154,26 @@ class TConvergencePage : public TTheoryPage {
             if (t.Order)
                 line += "; p = " + FromStd(ValueText(*t.Order));
             lines << line;
-            for (const auto& [series, value] :
-                 {std::pair{error_, t.Error}, std::pair{bound_, t.Bound}})
-                if (value && *value > 0) {
-                    series->append(t.N, *value);
+            // A logarithmic axis takes values above 0, and a finite range.
+            for (const auto& [points, value] :
+                 {std::pair{&errors, t.Error}, std::pair{&bounds, t.Bound}})
+                if (value && *value >= 1e-300 && *value <= 1e300) {
+                    *points << QPointF(t.N, *value);
                     low = any ? std::min(low, *value) : *value;
                     high = any ? std::max(high, *value) : *value;
                     any = true;
                 }
         }
         text_->setPlainText(lines.join('\n'));
-        steps_->setRange(steps.empty() ? 0 : steps.front().N,
-                         steps.empty() ? 1 : std::max(steps.front().N + 1, steps.back().N));
+        error_->replace(errors);
+        bound_->replace(bounds);
+        const int first = steps.empty() ? 0 : steps.front().N;
+        const int last = steps.empty() ? 1 : std::max(first + 1, steps.back().N);
+        steps_->setRange(first, last);
+        // One tick a step while they fit, whole numbers always.
+        steps_->setTickCount(last - first <= 10 ? last - first + 1 : 11);
+        if (last - first > 10)
+            steps_->applyNiceNumbers();
         values_->setRange(low / 2, high * 2);
     }
 
