@@ -15,6 +15,7 @@
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "solution/SolutionRecords.h"
+#include "theoryview/TheoryViews.h"
 
 const QString ApplicationTitleText = QStringLiteral("Методы приближенного вычисления");
 
@@ -33,5 +34,6 @@ void CreateProgram() {
     AttachTextChecks();
     AttachHelp();
     AttachGraphs();
+    AttachTheoryViews();
     AttachDerivativeFill();
 }

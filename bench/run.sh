@@ -16,7 +16,7 @@ repetitions=${BENCH_REPETITIONS:-10}
 first_runs=${BENCH_FIRST_RUNS:-3}
 
 cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph
+cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph bench_theory
 
 options="--benchmark_repetitions=$repetitions --benchmark_enable_random_interleaving=true"
 for program in bench_evaluator bench_table; do
@@ -44,3 +44,6 @@ if [ "$first_runs" -gt 0 ]; then
     echo
     sh bench/first-run.sh "$first_runs"
 fi
+echo
+echo "== bench_theory"
+"$build/bench/bench_theory"

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +44,23 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     connect(&draw_, &QTimer::timeout, this, &TGraphPanel::Draw);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 6, 6);
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("sidePanelTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Вкладки панели"));
+    tabs_->setDocumentMode(true);
+    tabs_->setTabBarAutoHide(true);
+    graphPage_ = new QWidget;
+    graphPage_->setObjectName(QStringLiteral("graphPage"));
+    graphPage_->setAccessibleName(QStringLiteral("График"));
+    auto* graphLayout = new QVBoxLayout(graphPage_);
+    graphLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(graphPage_, QStringLiteral("График"));
+    layout->addWidget(tabs_);
+    // The graph left behind while another page was on view is drawn on return.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (stale_)
+            draw_.start();
+    });
 
     button_ = new QPushButton(QStringLiteral("График"));
     button_->setObjectName(QStringLiteral("graphButton"));
@@ -76,9 +94,9 @@ TGraphPanel::~TGraphPanel() = default;
 
 TGraphView* TGraphPanel::View() {
     if (!view_) {
-        view_ = new TGraphView(this);
+        view_ = new TGraphView(graphPage_);
         view_->hide();
-        layout()->addWidget(view_);
+        graphPage_->layout()->addWidget(view_);
         addAction(view_->FitAction());
     }
     return view_;
@@ -145,7 +163,7 @@ void TGraphPanel::paintEvent(QPaintEvent* event) {
 }
 
 void TGraphPanel::Draw() {
-    if (!isVisible())
+    if (!isVisible() || tabs_->currentWidget() != graphPage_)
         return;
     stale_ = false;
     View()->Show(StepPicture(*geometry_, faults_.isEmpty() ? QString() : faults_.last()));

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QPushButton;
+class QTabWidget;
 class TGraphView;
 class TStepForm;
 
@@ -28,6 +29,9 @@ class TGraphPanel : public QWidget {
     // start nothing.
     TGraphView* View();
     QPushButton* Button() const { return button_; }
+    // The panel's pages: the graph first; other views beside the steps add
+    // theirs. The tabs show once there is more than one page.
+    QTabWidget* Tabs() const { return tabs_; }
 
     // The graph shows the window's latest step.
     bool UpToDate() const { return !stale_; }
@@ -51,6 +55,8 @@ class TGraphPanel : public QWidget {
 
     std::unique_ptr<TGeometry> geometry_;
     TGraphView* view_ = nullptr;
+    QTabWidget* tabs_;
+    QWidget* graphPage_;
     QPushButton* button_;
     QTimer draw_;
     // The fault that ended each step, empty for a step that ran through.

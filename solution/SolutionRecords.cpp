@@ -11,6 +11,7 @@
 #include "solution/SolutionRecorder.h"
 #include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"
+#include "theoryview/TheoryInputs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QShortcut>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -32,60 +34,109 @@ QString Shown(double value) {
     return QString::fromStdString(RoundedDisplayText(value, Digits));
 }
 
+// The theory's columns of the iteration table: the bound of the step, |f(x(n))|/m1,
+// the true error and the order p(n), which a row gets once the next step is known.
+const QStringList TheoryColumns{QStringLiteral("оценка |x(n) − ξ|"), QStringLiteral("|f(x(n))|/m₁"),
+                                QStringLiteral("|x(n) − ξ|"), QStringLiteral("p(n)")};
+
+class TTheoryColumns {
+  public:
+    explicit TTheoryColumns(TTheoryMethod method) : method_(method) {}
+
+    // Appends the theory of `window`'s last step to the table's last row, one
+    // approximation per row, and the order to the row before.
+    void Add(TIterationTable& table, const TStepForm* window) {
+        const qsizetype rows = table.Rows.size() - 1;
+        if (rows == 0 || !theory_ || theory_->Count() < rows) {
+            const std::optional<TTheoryInput> input = TheoryInput(method_);
+            theory_ = input ? std::make_unique<TTheory>(*input) : nullptr;
+        }
+        if (!theory_) {
+            for (int i = 0; i < TheoryColumns.size(); ++i)
+                table.Rows.last() << QString();
+            return;
+        }
+        while (theory_->Count() > rows)
+            theory_->Undo();
+        theory_->Add(LastApproximation(window, theory_->Input().Digits));
+        const std::vector<TStepTheory> steps = theory_->Steps();
+        const TStepTheory& t = steps.back();
+        const auto bound = [](const std::optional<double>& v) {
+            return v ? QString::fromStdString(BoundNumberText(*v)) : QString();
+        };
+        table.Rows.last() << bound(t.Bound) << bound(t.ResidualBound)
+                          << (t.Error ? QString::fromStdString(ValueText(*t.Error)) : QString())
+                          << QString();
+        if (steps.size() >= 2 && steps[steps.size() - 2].Order)
+            table.Rows[rows - 1].last() =
+                QString::fromStdString(ValueText(*steps[steps.size() - 2].Order));
+    }
+
+  private:
+    TTheoryMethod method_;
+    std::unique_ptr<TTheory> theory_;
+};
+
 TInput Field(const QString& name, const TEdit* field) {
     return {name, field->text()};
 }
 
 TMethodReading Chord() {
     const TForm2* w = Form2;
+    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Chord);
     return {0,
-            {kN, kX, kF, kDistance},
+            QStringList{kN, kX, kF, kDistance} + TheoryColumns,
             [] {
                 return QList<TInput>{Field("f(x)", Form1->Edit3), Field("a", Form1->Edit1),
                                      Field("b", Form1->Edit2), Field("€", Form1->Edit5)};
             },
-            {{Form2, false, w->Label26, [w](TIterationTable& table) {
+            {{Form2, false, w->Label26, [w, theory](TIterationTable& table) {
                   // The f(x) row gives way to the root; the distance starts at step 2.
                   const TChordStep& step = w->LastStep();
                   table.Rows << QStringList{QString::number(step.N), Shown(step.X),
                                             step.End ? QString() : Shown(step.FX),
                                             step.N >= 2 ? Shown(step.D) : QString()};
+                  theory->Add(table, w);
               }}}};
 }
 
 TMethodReading Tangent() {
     const TMetodKas* start = MetodKas;
     const TMetodKas2* w = MetodKas2;
+    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Tangent);
     return {1,
-            {kN, kX, kF, kDistance},
+            QStringList{kN, kX, kF, kDistance} + TheoryColumns,
             [] {
                 return QList<TInput>{Field("f(x)", Form1->Edit7),   Field("f'(x)", Form1->Edit8),
                                      Field("f''(x)", Form1->Edit6), Field("a", Form1->Edit11),
                                      Field("b", Form1->Edit12),     Field("€", Form1->Edit13)};
             },
             {{MetodKas, true, nullptr,
-              [start](TIterationTable& table) {
+              [start, theory](TIterationTable& table) {
                   table.Rows << QStringList{"0", Shown(start->Start().X0), "", ""};
+                  theory->Add(table, start);
               }},
-             {MetodKas2, false, w->Label26, [w](TIterationTable& table) {
+             {MetodKas2, false, w->Label26, [w, theory](TIterationTable& table) {
                   // A step computes f at x(n-1): it belongs to the row before.
                   const TTangentStep& step = w->LastStep();
                   if (!table.Rows.isEmpty() && table.Rows.last().at(1) == Shown(step.X))
                       table.Rows.last()[2] = Shown(step.F);
                   table.Rows << QStringList{QString::number(step.N), Shown(step.XN), "",
                                             Shown(step.D)};
+                  theory->Add(table, w);
               }}}};
 }
 
 TMethodReading Bisection() {
     const TMetodDel* w = MetodDel;
+    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Bisection);
     return {2,
-            {kN, "a", "b", kX, kF, QStringLiteral("|a − b|")},
+            QStringList{kN, "a", "b", kX, kF, QStringLiteral("|a − b|")} + TheoryColumns,
             [] {
                 return QList<TInput>{Field("f(x)", Form1->Edit15), Field("a", Form1->Edit9),
                                      Field("b", Form1->Edit10), Field("€", Form1->Edit14)};
             },
-            {{MetodDel, false, w->Label26, [w](TIterationTable& table) {
+            {{MetodDel, false, w->Label26, [w, theory](TIterationTable& table) {
                   // The width within 2e ends before f is computed; f(c) = 0 ends
                   // with the width row hidden.
                   const TBisectionStep& step = w->LastStep();
@@ -96,21 +147,24 @@ TMethodReading Bisection() {
                                             Shown(step.C),
                                             step.Narrow ? QString() : Shown(step.FC),
                                             zero ? QString() : Shown(step.W)};
+                  theory->Add(table, w);
               }}}};
 }
 
 TMethodReading Iteration() {
     const TMetodIter* w = MetodIter;
+    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Iteration);
     return {3,
-            {kN, kX, kDistance},
+            QStringList{kN, kX, kDistance} + TheoryColumns,
             [] {
                 return QList<TInput>{Field("x", Form1->Edit18), Field("x(0)", Form1->Edit16),
                                      Field("€", Form1->Edit17)};
             },
-            {{MetodIter, false, w->Label26, [w](TIterationTable& table) {
+            {{MetodIter, false, w->Label26, [w, theory](TIterationTable& table) {
                   const TIterationStep& step = w->LastStep();
                   table.Rows << QStringList{QString::number(step.N), Shown(step.G),
                                             Shown(step.D)};
+                  theory->Add(table, w);
               }}}};
 }
 

@@ -466,8 +466,16 @@ class TestSolution : public QObject {
         QVERIFY(steps);
         const TIterationTable& table = SolutionRecordOf(steps)->Table;
         QCOMPARE(table.Rows.size(), rows);
-        QCOMPARE(table.Rows.mid(0, first.size()), first);
-        QCOMPARE(table.Rows.last(), last);
+        // The method's own columns; the theory's four follow them.
+        const qsizetype own = last.size();
+        QCOMPARE(table.Columns.size(), own + 4);
+        QList<QStringList> shown;
+        for (const QStringList& row : table.Rows) {
+            QCOMPARE(row.size(), own + 4);
+            shown << row.mid(0, own);
+        }
+        QCOMPARE(shown.mid(0, first.size()), first);
+        QCOMPARE(shown.last(), last);
     }
 
     // The record only reads: every label, shared value, dialog and the cell

@@ -1,0 +1,171 @@
+// The pages "Условия" and "Сходимость" beside the method windows, through the
+// real windows: the chord defaults' conditions with the values worked out by
+// hand, the convergence chart on a logarithmic axis, the keys that bring the
+// pages on view, no work while typing, and the same solves leaving the same
+// transcript with the pages on view and with the panel hidden.
+
+#include "graph/GraphPanel.h"
+#include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/IterationWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Transcript.h"
+#include "theoryview/TheoryViews.h"
+
+#include <QChartView>
+#include <QLogValueAxis>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QXYSeries>
+
+namespace {
+
+const QList<TStepForm*> Windows() {
+    return {Form2, MetodKas, MetodKas2, MetodDel, MetodIter};
+}
+
+TGraphPanel* PanelOf(const TForm* window) {
+    return qobject_cast<TGraphPanel*>(window->SidePanel());
+}
+
+// Every panel with page `index` on view (0 the graph).
+void ShowPage(int index) {
+    for (TStepForm* window : Windows())
+        PanelOf(window)->Tabs()->setCurrentIndex(index);
+}
+
+QString PageText(const QWidget* window, const char* name) {
+    const auto* text = window->findChild<QPlainTextEdit*>(name);
+    return text ? text->toPlainText() : QString();
+}
+
+// Solves on the page with `fields`, presses "Далее >>>" `presses` times in the
+// steps window and runs `inside` there.
+bool Solve(int page, const QStringList& fields, int presses,
+           const std::function<void(QWidget*)>& inside) {
+    const QList<TEdit*> edits = PageFields(page);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        SetField(edits[i], fields[i]);
+    Form1->TabbedNotebook1->setCurrentIndex(page);
+    return SolveInSteps([&](QWidget* window) {
+        for (int i = 0; i < presses; ++i)
+            if (auto* next = window->findChild<TButton*>(); next && next->isEnabled())
+                QTest::mouseClick(next, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        inside(window);
+    });
+}
+
+} // namespace
+
+class TestTheoryView : public ProgramTest {
+    Q_OBJECT
+  private slots:
+    void init() {
+        ShowGraphs(true);
+        ShowPage(0);
+    }
+    void cleanup() {
+        ShowGraphs(true);
+        ShowPage(0);
+    }
+
+    void pagesNamedAndPlain() {
+        for (TStepForm* window : Windows()) {
+            QTabWidget* tabs = PanelOf(window)->Tabs();
+            QCOMPARE(tabs->count(), 3);
+            QCOMPARE(tabs->tabText(1), QString("Условия"));
+            QCOMPARE(tabs->tabText(2), QString("Сходимость"));
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(!tabs->widget(i)->objectName().isEmpty());
+                QVERIFY(!tabs->widget(i)->accessibleName().isEmpty());
+            }
+            for (int key = 1; key <= 3; ++key)
+                QVERIFY(window->findChild<QShortcut*>(QString("sidePageKeys%1").arg(key)));
+        }
+    }
+
+    // The chord page's defaults, worked by hand: f' = 3x² − 4x + 3, m1 = 3,75 at 1,5,
+    // M1 = 7 at 2, f'' = 6x − 4, M2 = 8 at 2, d = 2.
+    void chordDefaultsConditions() {
+        ShowPage(1);
+        QString text;
+        QVERIFY(Solve(0, {"1,5", "2", "0,001", "x^3-2*x^2+3*x-5"}, 1,
+                      [&](QWidget* window) { text = PageText(window, "conditionsText"); }));
+        for (const char* line :
+             {"f'(x) = 3*x^2-4*x+3 (найдена программой)", "m1 = min|f'| ≈ 3,75 при x ≈ 1,5",
+              "M1 = max|f'| ≈ 7 при x ≈ 2", "f''(x) = 6*x-4 (найдена программой)",
+              "M2 = max|f''| ≈ 8 при x ≈ 2", "Неподвижный конец хорд d = 2",
+              "Шаги программы держат неподвижным тот же конец 2.",
+              "Шаг 2: x(2) = 1,8406", "|x(n) − ξ| ≤ (M1 − m1)/m1 · |x(n) − x(n−1)|"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + ("\n" + text)));
+    }
+
+    // The keys bring the hidden panel back with the page asked for.
+    void keysShowThePage() {
+        QVERIFY(Solve(2, {"0", "1", "0,001", "x*x-0,6"}, 0, [](QWidget* window) {
+            ShowGraphs(false);
+            QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_2));
+            QCoreApplication::processEvents();
+            QVERIFY(PanelOf(MetodDel)->isVisible());
+            QCOMPARE(PanelOf(MetodDel)->Tabs()->currentIndex(), 1);
+            QVERIFY(PageText(window, "conditionsText").contains("n = 10."));
+        }));
+    }
+
+    // The chart: the true error and the bound of every step, on a logarithmic axis.
+    void convergenceChart() {
+        ShowPage(2);
+        QVERIFY(Solve(1, {"1,5", "2", "0,0000001", "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"},
+                      20, [](QWidget* window) {
+                          const auto* chart = window->findChild<QChartView*>("convergenceChart");
+                          QVERIFY(chart);
+                          QVERIFY(!chart->chart()->axes(Qt::Vertical).isEmpty());
+                          QVERIFY(qobject_cast<QLogValueAxis*>(
+                              chart->chart()->axes(Qt::Vertical).first()));
+                          QMap<QString, QList<QPointF>> series;
+                          for (QAbstractSeries* s : chart->chart()->series())
+                              series[s->name()] = qobject_cast<QXYSeries*>(s)->points();
+                          QVERIFY(series.value("|x(n) − ξ|").size() >= 3);
+                          QVERIFY(series.value("оценка").size() >= 2);
+                          const QString text = PageText(window, "convergenceText");
+                          QVERIFY2(text.contains("делением пополам"), qPrintable(text));
+                          QVERIFY2(text.contains("; p = 2") || text.contains("; p = 1,9"),
+                                   qPrintable(text));
+                      }));
+    }
+
+    // Typing in a function field makes no theory: it is made only for a page on view.
+    void typingWaitsForNothing() {
+        ShowPage(1);
+        const int before = TTheoryTrack::Made();
+        Form1->TabbedNotebook1->setCurrentIndex(0);
+        Form1->Edit3->setFocus();
+        QTest::keyClicks(Form1->Edit3, "+x");
+        QCoreApplication::processEvents();
+        QCOMPARE(TTheoryTrack::Made(), before);
+    }
+
+    // The same solves show, keep and ask exactly the same with the pages on
+    // view and with the panel hidden.
+    void identicalSolves() {
+        ShowGraphs(false);
+        const QStringList hidden = Transcript(StandardSolves());
+        ShowGraphs(true);
+        for (int page = 1; page <= 2; ++page) {
+            ShowPage(page);
+            const int before = TTheoryTrack::Made();
+            const QStringList shown = Transcript(StandardSolves());
+            QVERIFY(TTheoryTrack::Made() > before);
+            QCOMPARE(shown.size(), hidden.size());
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                QCOMPARE(shown[i], hidden[i]);
+        }
+    }
+};
+
+QTEST_MAIN(TestTheoryView)
+#include "tst_theoryview.moc"

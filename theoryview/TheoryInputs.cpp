@@ -1,0 +1,107 @@
+#include "theoryview/TheoryInputs.h"
+
+#include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/IterationWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "platform/Faults.h"
+#include "texts/NumberTexts.h"
+#include "theory/StepNumbers.h"
+
+namespace {
+
+std::string Text(const TEdit* field) {
+    return field->text().toStdString();
+}
+
+const TEdit* ToleranceField(TTheoryMethod method) {
+    switch (method) {
+    case TTheoryMethod::Chord:
+        return Form1->Edit5;
+    case TTheoryMethod::Tangent:
+        return Form1->Edit13;
+    case TTheoryMethod::Bisection:
+        return Form1->Edit14;
+    case TTheoryMethod::Iteration:
+        break;
+    }
+    return Form1->Edit17;
+}
+
+// A number of the page as the first step has it: rounded to the shown places.
+double Rounded(const TEdit* field, int digits) {
+    double value = ConvertNumber(Text(field));
+    RoundedDisplayText(value, static_cast<std::uint8_t>(digits));
+    return value;
+}
+
+} // namespace
+
+QList<TStepForm*> TheoryWindows(TTheoryMethod method) {
+    switch (method) {
+    case TTheoryMethod::Chord:
+        return {Form2};
+    case TTheoryMethod::Tangent:
+        return {MetodKas, MetodKas2};
+    case TTheoryMethod::Bisection:
+        return {MetodDel};
+    case TTheoryMethod::Iteration:
+        break;
+    }
+    return {MetodIter};
+}
+
+int TheoryDigits(TTheoryMethod method) {
+    return DigitsRule(Text(ToleranceField(method)));
+}
+
+std::optional<TTheoryInput> TheoryInput(TTheoryMethod method) {
+    TTheoryInput in;
+    in.Method = method;
+    in.Digits = TheoryDigits(method);
+    try {
+        in.Eps = ConvertNumber(Text(ToleranceField(method)));
+        switch (method) {
+        case TTheoryMethod::Chord:
+            in.F = Text(Form1->Edit3);
+            in.A = Rounded(Form1->Edit1, in.Digits);
+            in.B = Rounded(Form1->Edit2, in.Digits);
+            break;
+        case TTheoryMethod::Tangent:
+            // The choice of x(0) tests the ends as they were typed.
+            in.F = Text(Form1->Edit7);
+            in.DF = Text(Form1->Edit8);
+            in.D2F = Text(Form1->Edit6);
+            in.A = ConvertNumber(Text(Form1->Edit11));
+            in.B = ConvertNumber(Text(Form1->Edit12));
+            in.X0 = MetodKas->Start().X0;
+            break;
+        case TTheoryMethod::Bisection:
+            in.F = Text(Form1->Edit15);
+            in.A = Rounded(Form1->Edit9, in.Digits);
+            in.B = Rounded(Form1->Edit10, in.Digits);
+            break;
+        case TTheoryMethod::Iteration:
+            in.F = Text(Form1->Edit18);
+            in.X0 = Rounded(Form1->Edit16, in.Digits);
+            break;
+        }
+    } catch (const EFault&) {
+        return std::nullopt;
+    }
+    return in;
+}
+
+TApproximation LastApproximation(const TStepForm* window, int digits) {
+    if (window == Form2)
+        return Approximation(Form2->LastStep(), digits);
+    if (window == MetodKas)
+        return Approximation(MetodKas->Start(), digits);
+    if (window == MetodKas2)
+        return Approximation(MetodKas2->LastStep(), digits);
+    if (window == MetodDel)
+        return Approximation(MetodDel->LastStep(), digits);
+    return Approximation(MetodIter->LastStep(), digits);
+}
