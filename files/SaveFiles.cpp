@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocumentWriter>
 
 namespace {
 
@@ -196,6 +197,11 @@ void WritePdf(QTextDocument& document, QIODevice& device) {
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QApplication::applicationName());
     document.print(&writer);
+}
+
+void WriteOdt(QTextDocument& document, QIODevice& device) {
+    QTextDocumentWriter writer(&device, "ODF");
+    writer.write(&document);
 }
 
 QByteArray Utf8WithMark(const QString& text) {

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-enum class TFileFormat { Text, Html, Pdf, Csv, Png, Svg };
+enum class TFileFormat { Text, Html, Pdf, Csv, Latex, Odt, Png, Svg };
 
 // A kind of file the user may choose in the file dialog.
 struct TFileType {
@@ -67,6 +67,9 @@ void FillDocument(QTextDocument& document, const QString& html);
 
 // Writes `document` as PDF pages to `device`.
 void WritePdf(QTextDocument& document, QIODevice& device);
+
+// Writes `document` as an OpenDocument text (ODT), Qt's ODF writer, to `device`.
+void WriteOdt(QTextDocument& document, QIODevice& device);
 
 // Text as UTF-8 with a byte order mark, by which spreadsheets know the encoding.
 QByteArray Utf8WithMark(const QString& text);

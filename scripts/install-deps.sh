@@ -2,7 +2,7 @@
 # Installs the Debian packages of the named lists that are not yet present:
 #   program  building and running the program (the default)
 #   tests    what the tests add: the fuzzers (clang), checks of the desktop
-#            files and of the package
+#            files and of the package, zlib to unpack a saved ODT
 #   bench    what the benchmarks add
 # Does nothing when they are all present; uses sudo when not run as root.
 #   sh scripts/install-deps.sh [program] [tests] [bench]
@@ -13,7 +13,7 @@ set -eu
 # qt6-translations-l10n puts Qt's own dialogs into Russian.
 PROGRAM="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
 libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n"
-TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
+TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file zlib1g-dev"
 BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
 
 [ $# -gt 0 ] || set -- program

@@ -122,6 +122,8 @@ const QList<TFileType>& SolutionFileTypes() {
         {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
         {TFileFormat::Html, QStringLiteral("HTML (*.html *.htm)")},
         {TFileFormat::Csv, QStringLiteral("Таблица итераций CSV (*.csv)")},
+        {TFileFormat::Latex, QStringLiteral("LaTeX (*.tex)")},
+        {TFileFormat::Odt, QStringLiteral("Документ ODF (*.odt)")},
     };
     return types;
 }
@@ -161,6 +163,15 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
         QTextDocument document;
         FillDocument(document, Html(record, TStepGraphs::Drawn));
         WritePdf(document, device);
+        break;
+    }
+    case TFileFormat::Latex:
+        device.write(Latex(record).toUtf8());
+        break;
+    case TFileFormat::Odt: {
+        QTextDocument document;
+        FillDocument(document, Html(record, TStepGraphs::Drawn));
+        WriteOdt(document, device);
         break;
     }
     case TFileFormat::Png:

@@ -3,6 +3,8 @@
 #include "graph/Graphs.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -251,6 +253,101 @@ QString CsvLine(const QStringList& cells) {
     return fields.join(QLatin1Char(';')) + "\r\n";
 }
 
+// --- LaTeX
+
+// Text as LaTeX typesets it in text mode: its special characters and the
+// signs whose glyph differs by font encoding are written as commands.
+QString LatexEscaped(const QString& text) {
+    static const QHash<QChar, QString> commands{
+        {QLatin1Char('\\'), QStringLiteral("\\textbackslash{}")},
+        {QLatin1Char('{'), QStringLiteral("\\{")},
+        {QLatin1Char('}'), QStringLiteral("\\}")},
+        {QLatin1Char('$'), QStringLiteral("\\$")},
+        {QLatin1Char('&'), QStringLiteral("\\&")},
+        {QLatin1Char('#'), QStringLiteral("\\#")},
+        {QLatin1Char('%'), QStringLiteral("\\%")},
+        {QLatin1Char('_'), QStringLiteral("\\_")},
+        {QLatin1Char('^'), QStringLiteral("\\textasciicircum{}")},
+        {QLatin1Char('~'), QStringLiteral("\\textasciitilde{}")},
+        {QLatin1Char('|'), QStringLiteral("\\textbar{}")},
+        {QLatin1Char('<'), QStringLiteral("\\textless{}")},
+        {QLatin1Char('>'), QStringLiteral("\\textgreater{}")},
+        {QLatin1Char('"'), QStringLiteral("\\textquotedbl{}")},
+        {QChar(0x20AC), QStringLiteral("\\texteuro{}")},
+        {QChar(0x2014), QStringLiteral("\\textemdash{}")},
+        {QChar(0x2212), QStringLiteral("\\textminus{}")},
+    };
+    QString escaped;
+    for (const QChar c : text) {
+        if (commands.contains(c))
+            escaped += commands.value(c);
+        else if (c.unicode() < 0x80 || c.script() == QChar::Script_Cyrillic)
+            escaped += c;
+        else
+            // The fonts of the document have no other letters: the code stands
+            // in their place, so that the document still compiles.
+            escaped += QStringLiteral("[U+%1]").arg(QString::number(c.unicode(), 16).toUpper());
+    }
+    return escaped;
+}
+
+// Shown text inside a formula, blanks kept as the window spaced it.
+QString LatexText(const QString& text) {
+    QString escaped = LatexEscaped(text);
+    escaped.replace(QLatin1Char(' '), QLatin1String("~"));
+    return "\\text{" + escaped + "}";
+}
+
+QString LatexSegment(const TSegment& segment) {
+    if (segment.Fraction)
+        return "\\frac{" + LatexText(segment.Over) + "}{" + LatexText(segment.Under) + "}";
+    static const QRegularExpression stepNumber(QStringLiteral("^\\(\\d+\\)$"));
+    QString formula;
+    for (const TSpan& span : segment.Spans)
+        formula += !span.Raised ? LatexText(span.Text)
+                   : stepNumber.match(span.Text).hasMatch() ? "^{" + span.Text + "}"
+                                                            : "^{" + LatexText(span.Text) + "}";
+    return formula.isEmpty() ? QStringLiteral("{}") : formula;
+}
+
+// A row of a step as a displayed formula, its pieces a blank apart.
+QString LatexRow(const TRecordRow& row) {
+    QStringList parts;
+    for (const TSegment& segment : Segments(row))
+        parts << LatexSegment(segment);
+    return "\\[ " + parts.join(QLatin1String(" \\; ")) + " \\]";
+}
+
+// A paragraph of plain text, kept on its own line.
+QString LatexLine(const QString& text) {
+    return LatexEscaped(text) + "\\par";
+}
+
+QString LatexTable(const TIterationTable& table) {
+    auto line = [](const QStringList& cells) {
+        QStringList escaped;
+        for (const QString& cell : cells)
+            escaped << LatexEscaped(cell);
+        return escaped.join(QLatin1String(" & ")) + " \\\\ \\hline";
+    };
+    QStringList lines{"\\begin{longtable}{|" + QString("l|").repeated(table.Columns.size()) + "}",
+                      "\\hline", line(table.Columns), "\\endhead"};
+    for (const QStringList& row : table.Rows)
+        lines << line(row);
+    lines << "\\end{longtable}";
+    return lines.join(QLatin1Char('\n'));
+}
+
+const char* const kLatexPreamble = "\\documentclass[a4paper,11pt]{article}\n"
+                                   "\\usepackage[T2A]{fontenc}\n"
+                                   "\\usepackage[utf8]{inputenc}\n"
+                                   "\\usepackage[russian]{babel}\n"
+                                   "\\usepackage{textcomp}\n"
+                                   "\\usepackage[fleqn]{amsmath}\n"
+                                   "\\usepackage{longtable}\n"
+                                   "\\usepackage[margin=15mm]{geometry}\n"
+                                   "\\setlength{\\parindent}{0pt}\n";
+
 } // namespace
 
 QString PlainText(const TSolutionRecord& record) {
@@ -304,6 +401,30 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
           << "<p><b>" + Escaped(Footer(record)) + "</b></p>"
           << "</body>"
           << "</html>";
+    return lines.join(QLatin1Char('\n')) + "\n";
+}
+
+QString Latex(const TSolutionRecord& record) {
+    QStringList lines{QString::fromUtf8(kLatexPreamble),
+                      "\\title{" + LatexEscaped(record.Method) + "}",
+                      "\\date{}",
+                      "\\begin{document}",
+                      "\\section*{" + LatexEscaped(record.Method) + "}"};
+    for (const TInput& input : record.Inputs)
+        lines << LatexLine(InputLine(input));
+    lines << LatexLine(PlacesLine(record)) << LatexLine(DateLine(record));
+    for (const TRecordStep& step : record.Steps) {
+        lines << QString() << "\\subsection*{" + LatexEscaped(StepTitle(step)) + "}";
+        for (const TRecordRow& row : step.Rows)
+            lines << LatexRow(row);
+        for (const QString& message : MessageLines(step))
+            lines << LatexLine(message);
+        if (!step.Fault.isEmpty())
+            lines << "\\textbf{" + LatexEscaped(FaultLine(step)) + "}\\par";
+    }
+    lines << QString() << "\\subsection*{" + LatexEscaped(kTableTitle) + "}"
+          << LatexTable(record.Table) << QString()
+          << "\\textbf{" + LatexEscaped(Footer(record)) + "}" << "\\end{document}";
     return lines.join(QLatin1Char('\n')) + "\n";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The forms in which a solution record is handed out: plain text, HTML (also
-// the page that is printed and saved as PDF) and CSV for the iteration table;
-// and the function table's rows as CSV.
+// the page that is printed and saved as PDF and ODT), LaTeX, and CSV for the
+// iteration table; and the function table's rows as CSV.
 
 #include "solution/SolutionRecord.h"
 
@@ -21,6 +21,11 @@ enum class TStepGraphs { Left, Drawn };
 // below each step its graph (when drawn) as a PNG picture inside the page, the
 // iteration table as a table.
 QString Html(const TSolutionRecord& record, TStepGraphs graphs);
+
+// The same as a LaTeX document (amsmath): each row of a step a displayed
+// formula, fractions as \frac, step numbers raised as x^{(n)}, the shown texts
+// kept as they stand; it compiles as it is with pdflatex.
+QString Latex(const TSolutionRecord& record);
 
 // A table with ";" between the values and the decimal comma, one line per row,
 // the column names first.

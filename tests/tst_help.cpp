@@ -422,6 +422,8 @@ class TestHelp : public ProgramTest {
                                   "TXT",
                                   "HTML",
                                   "CSV",
+                                  "LaTeX",
+                                  "ODT",
                                   // The function table's rows.
                                   "Таблица значений",
                                   "в CSV",

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <zlib.h>
 #include <sys/resource.h>
 
 namespace {
@@ -268,6 +270,69 @@ class FileSizeLimit {
   private:
     rlimit saved_{};
 };
+
+// The entry `name` of the zip archive `zip`, unpacked; empty when missing.
+QByteArray ZipEntry(const QByteArray& zip, const QString& name) {
+    const auto number = [&zip](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | static_cast<quint8>(zip.at(at + i));
+        return value;
+    };
+    for (qsizetype at = 0; at + 30 <= zip.size() && number(at, 4) == 0x04034b50;) {
+        const quint32 method = number(at + 8, 2);
+        const quint32 packed = number(at + 18, 4);
+        const quint32 size = number(at + 22, 4);
+        const quint32 nameLength = number(at + 26, 2);
+        const qsizetype data = at + 30 + nameLength + number(at + 28, 2);
+        if (QString::fromUtf8(zip.mid(at + 30, nameLength)) == name) {
+            if (method == 0)
+                return zip.mid(data, size);
+            QByteArray unpacked(size, Qt::Uninitialized);
+            z_stream stream{};
+            inflateInit2(&stream, -MAX_WBITS);
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+            stream.avail_in = packed;
+            stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
+            stream.avail_out = size;
+            const int result = inflate(&stream, Z_FINISH);
+            inflateEnd(&stream);
+            return result == Z_STREAM_END ? unpacked : QByteArray();
+        }
+        at = data + packed;
+    }
+    return {};
+}
+
+// Why LaTeX documents cannot be compiled here, or "" when they can.
+QString NoLatex() {
+    if (QStandardPaths::findExecutable("pdflatex").isEmpty())
+        return QStringLiteral("pdflatex is not installed");
+    QProcess fonts;
+    fonts.start("kpsewhich", {"t2aenc.def"});
+    if (!fonts.waitForFinished(30000) || fonts.readAllStandardOutput().trimmed().isEmpty())
+        return QStringLiteral("LaTeX has no Cyrillic fonts (T2A) here");
+    return {};
+}
+
+// Compiles `latex` in `folder`; pdflatex's complaint, or "" when a PDF came out.
+QString LatexFault(const QString& latex, const QString& folder) {
+    QFile source(folder + "/solution.tex");
+    if (!source.open(QIODevice::WriteOnly))
+        return source.errorString();
+    source.write(latex.toUtf8());
+    source.close();
+    QProcess tex;
+    tex.setWorkingDirectory(folder);
+    tex.start("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
+                           "solution.tex"});
+    if (!tex.waitForFinished(120000))
+        return QStringLiteral("pdflatex did not finish");
+    const QString output = QString::fromUtf8(tex.readAllStandardOutput());
+    if (tex.exitCode() != 0 || !Contents(folder + "/solution.pdf").startsWith("%PDF-"))
+        return output.mid(output.indexOf(QLatin1Char('!')));
+    return {};
+}
 
 } // namespace
 
@@ -682,6 +747,12 @@ class TestSolution : public QObject {
         QTest::newRow("pdf by its suffix") << "solution.PDF"
                                            << "Текст (*.txt)"
                                            << "solution.PDF";
+        QTest::newRow("latex") << "solution"
+                               << "LaTeX (*.tex)"
+                               << "solution.tex";
+        QTest::newRow("odt") << "solution"
+                             << "Документ ODF (*.odt)"
+                             << "solution.odt";
     }
 
     // The format follows the name's suffix, else the chosen filter; the file
@@ -713,10 +784,60 @@ class TestSolution : public QObject {
         } else if (suffix == "csv") {
             QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
             QCOMPARE(QString::fromUtf8(saved.mid(3)), Expected("chord.csv"));
+        } else if (suffix == "tex") {
+            QCOMPARE(Masked(QString::fromUtf8(saved)), Expected("chord.tex"));
+        } else if (suffix == "odt") {
+            QCOMPARE(ZipEntry(saved, "mimetype"), QByteArray("application/vnd.oasis.opendocument.text"));
+            const QString content = QString::fromUtf8(ZipEntry(saved, "content.xml"));
+            for (const QString shown : {"Шаг 1", "Шаг 4", "1,8095", "2,625", "0,0003",
+                                          "КОНЕЦ РЕШЕНИЯ !", "x = 1,8437", "Таблица итераций"})
+                QVERIFY2(content.contains(shown), qPrintable(shown));
+            // The fractions and the iteration table stay tables; the graphs come along.
+            QVERIFY(content.count("<table:table ") > 4 * 3);
+            QVERIFY(!ZipEntry(saved, "Pictures/Picture4").isEmpty());
         } else {
             QVERIFY(saved.startsWith("%PDF-"));
             QVERIFY(PdfPages(saved) >= 1);
         }
+    }
+
+    void latexCompiles_data() {
+        QTest::addColumn<bool>("hostile");
+        QTest::newRow("the default chord solution") << false;
+        QTest::newRow("every character LaTeX treats specially") << true;
+    }
+
+    // The saved LaTeX compiles as it is, whatever the shown texts hold.
+    void latexCompiles() {
+        QFETCH(bool, hostile);
+        const QString why = NoLatex();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        QString latex;
+        if (hostile) {
+            const QString text = QStringLiteral("\\ { } $ & # % _ ^ ~ | < > \" € — − ² ∞ x");
+            TSolutionRecord record;
+            record.Method = text;
+            record.Inputs << TInput{text, text};
+            TRecordStep step;
+            step.Number = 1;
+            const TRecordPiece plain{text, {}, false, false, -1};
+            const TRecordPiece raised{"(1)", {}, false, true, 1};
+            const TRecordPiece fraction{text, text, true, false, -1};
+            step.Rows << TRecordRow{plain, raised, fraction};
+            step.Messages << text;
+            step.Fault = text;
+            record.Steps << step;
+            record.Table = TIterationTable{{text, "n"}, {{text, "1"}}};
+            record.Root = text;
+            latex = Latex(record);
+        } else {
+            QVERIFY(InChordSolution([&] { latex = Latex(*SolutionRecordOf(Form2)); }));
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fault = LatexFault(latex, folder.path());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void failedSaveLeavesNoHalfFile_data() {
