@@ -15,6 +15,7 @@
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "solution/SolutionRecords.h"
+#include "variantsview/VariantsWindow.h"
 
 const QString ApplicationTitleText = QStringLiteral("Методы приближенного вычисления");
 
@@ -34,4 +35,5 @@ void CreateProgram() {
     AttachHelp();
     AttachGraphs();
     AttachDerivativeFill();
+    AttachVariants();
 }
