@@ -16,6 +16,7 @@
 #include "search/IntervalSearchWindow.h"
 #include "solution/SolutionRecords.h"
 #include "theoryview/TheoryViews.h"
+#include "variantsview/VariantsWindow.h"
 
 const QString ApplicationTitleText = QStringLiteral("Методы приближенного вычисления");
 
@@ -36,4 +37,5 @@ void CreateProgram() {
     AttachGraphs();
     AttachTheoryViews();
     AttachDerivativeFill();
+    AttachVariants();
 }

@@ -6,6 +6,7 @@
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
 #include "platform/Dialogs.h"
+#include "solve/WholeSolution.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "texts/Filters.h"
@@ -236,12 +237,7 @@ void TForm1::ReadField(const TEdit* field, double& value) {
 }
 
 bool TForm1::SignsDiffer(const QString& function) {
-    const std::string text = Std(function);
-    if (CalcExpr(text, ValA) < 0 && CalcExpr(text, ValB) < 0)
-        return false;
-    if (CalcExpr(text, ValA) > 0 && CalcExpr(text, ValB) > 0)
-        return false;
-    return true;
+    return ::SignsDiffer(Std(function), ValA, ValB, ProgramEvaluation());
 }
 
 void TForm1::BitBtn1Click() {

@@ -10,7 +10,9 @@
 #   docs/tangent-start-window.png the tangent method's choice of x(0);
 #   docs/tangent-window.png       its steps window at step 2;
 #   docs/bisection-window.png     the bisection window at step 3;
-#   docs/iteration-window.png     the iteration window at step 3.
+#   docs/iteration-window.png     the iteration window at step 3;
+#   docs/variants-window.png      the teacher's variants window with the set
+#                                 its default choices make.
 # Usage: sh scripts/screenshots.sh [program [long-number.png]]
 # The program defaults to build/default/approx-methods, built when missing.
 # With a second argument only the long-number step is shot, into that file
@@ -200,3 +202,9 @@ start_program
 METHOD=$(solve_on_page "$ITERATION_TAB_X")
 press_next 2
 shoot "$METHOD" docs/iteration-window.png
+
+start_program
+xdotool key --window "$MAIN" ctrl+shift+v
+VARIANTS=$(wait_for_new_window "$MAIN")
+xdotool key ctrl+Return
+shoot "$VARIANTS" docs/variants-window.png

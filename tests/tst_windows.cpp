@@ -137,12 +137,13 @@ class TestWindows : public ProgramTest {
         QVERIFY(least.height() > 277);
     }
 
-    // The main window has no strip; its pages stay whole too.
+    // The main window keeps its given client area and its strip; its pages stay whole too.
     void smallestMainWindow() {
         const QSize before = Form1->size();
         const QStringList covered = CoveredAfterResize(Form1, QSize(1, 1));
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
-        QCOMPARE(Form1->size(), QSize(480, 327));
+        QCOMPARE(Form1->ClientArea(), QSize(480, 327));
+        QCOMPARE(Form1->size(), before);
         Form1->resize(before);
     }
 

@@ -1,0 +1,54 @@
+#pragma once
+// Exercise variants for a group of students: equations of a chosen kind in the
+// program's own language, each with an interval (x(0) and g(x) for the simple
+// iteration) on which its method applies, and the answer key the program's own
+// steps give. The same request and seed give the same set on every machine.
+// Everything evaluates in tables of its own: nothing here touches the
+// program's cell table, its shared values or a box.
+
+#include "solve/WholeSolution.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TVariantKind {
+    Polynomial,    // a polynomial of degree 3 or 4
+    Logarithmic,   // with lg or ln
+    Trigonometric, // with sin or cos
+};
+
+struct TVariantRequest {
+    std::vector<TMethod> Methods; // the variants take them in turn
+    int Count = 30;               // 1 to 200
+    TVariantKind Kind = TVariantKind::Polynomial;
+    std::string E = "0,001"; // the tolerance, as typed
+    std::uint32_t Seed = 1;
+};
+
+struct TVariant {
+    int Number = 0;        // counted from 1
+    TSolveRequest Request; // the method's page as it is filled to solve it
+    std::string F;         // the equation f(x) = 0 (for the iteration too)
+    double M1 = 0, Q = 0;  // the iteration: max|f'| on [a; b] and q = max|g'(x)|
+    std::string A, B;      // the interval with the root (also the iteration's)
+    std::string Root;      // the key: the root as the method's window shows it
+    int Steps = 0;         // the key: the steps the window takes
+};
+
+struct TVariantSet {
+    std::vector<TVariant> Variants;
+    // Why fewer variants than asked were made, plain Russian; empty otherwise.
+    std::string Shortfall;
+};
+
+// The variants of `request`: each has exactly one root in [a; b], f(a)·f(b) < 0,
+// f' and f'' keep their sign there, q < 1 for the iteration's g, and its key
+// from a whole solution; no two alike.
+TVariantSet MakeVariants(const TVariantRequest& request);
+
+// The method's name as its page is titled: "Метод хорд".
+std::string MethodTitle(TMethod method);
+
+// The task of one variant in one line, plain Russian.
+std::string TaskText(const TVariant& variant);

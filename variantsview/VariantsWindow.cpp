@@ -1,0 +1,374 @@
+#include "variantsview/VariantsWindow.h"
+
+#include "files/SaveFiles.h"
+#include "main/MainWindow.h"
+#include "platform/Controls.h"
+#include "platform/QtPlatform.h"
+#include "solution/SolutionTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Варианты заданий");
+const QString kSettings = QStringLiteral("variants/");
+
+const TMethod kMethods[] = {TMethod::Chord, TMethod::Tangent, TMethod::Bisection,
+                            TMethod::Iteration};
+const char* const kMethodNames[] = {"хорд", "касательных", "половинного деления", "итераций"};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The fields of a method's page in the order of TSolveRequest: a, b, e, f, f', f''.
+QList<TEdit*> PageFields(TMethod method) {
+    switch (method) {
+    case TMethod::Chord:
+        return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
+    case TMethod::Tangent:
+        return {Form1->Edit11, Form1->Edit12, Form1->Edit13,
+                Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
+    case TMethod::Bisection:
+        return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
+    case TMethod::Iteration:
+        break;
+    }
+    return {Form1->Edit16, nullptr, Form1->Edit17, Form1->Edit18};
+}
+
+// The page's interval, or x(0) and g for the iteration, as the table shows it.
+QString Given(const TVariant& v) {
+    if (v.Request.Method == TMethod::Iteration)
+        return Text("x(0) = " + v.Request.A + ", g(x) = " + v.Request.F);
+    return Text("[" + v.A + " ; " + v.B + "]");
+}
+
+// A number of the program's texts as Moodle reads it, with a decimal point.
+QString Pointed(const std::string& number) {
+    return Text(number).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString Page(const QString& title, const QString& body) {
+    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+           title.toHtmlEscaped() + "</title>\n</head>\n<body>\n<h1>" + title.toHtmlEscaped() +
+           "</h1>\n" + body + "</body>\n</html>\n";
+}
+
+void SavePdf(QWidget* parent, const QString& caption, const QString& name, const QString& html) {
+    SaveAs(parent, caption, name, {{TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")}},
+           [&html](TFileFormat, QIODevice& device) {
+               QTextDocument document;
+               FillDocument(document, html);
+               WritePdf(document, device);
+           });
+}
+
+QPushButton* Button(const QString& text, const QString& name, const QString& accessible,
+                    const QKeySequence& keys) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    button->setAutoDefault(false);
+    if (!keys.isEmpty()) {
+        button->setShortcut(keys);
+        SetPlainToolTip(button, accessible + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    }
+    return button;
+}
+
+TVariantsWindow* Window = nullptr;
+
+} // namespace
+
+TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("variantsWindow"));
+    setWindowTitle(kTitle);
+    QSettings settings;
+
+    auto* methods = new QHBoxLayout;
+    methods->addWidget(new QLabel(QStringLiteral("Методы:")));
+    for (int i = 0; i < 4; ++i) {
+        MethodBoxes[i] = new QCheckBox(QString::fromUtf8(kMethodNames[i]));
+        MethodBoxes[i]->setObjectName(QStringLiteral("method%1").arg(i));
+        MethodBoxes[i]->setAccessibleName(QStringLiteral("Метод ") + kMethodNames[i]);
+        MethodBoxes[i]->setChecked(settings.value(kSettings + "method" + QString::number(i), true).toBool());
+        methods->addWidget(MethodBoxes[i]);
+    }
+    methods->addStretch();
+
+    KindBox = new QComboBox;
+    KindBox->setObjectName(QStringLiteral("kind"));
+    KindBox->setAccessibleName(QStringLiteral("Вид функции"));
+    KindBox->addItems({QStringLiteral("многочлен 3–4 степени"), QStringLiteral("с lg или ln"),
+                       QStringLiteral("с sin или cos")});
+    KindBox->setCurrentIndex(settings.value(kSettings + "kind", 0).toInt());
+    CountBox = new QSpinBox;
+    CountBox->setObjectName(QStringLiteral("count"));
+    CountBox->setAccessibleName(QStringLiteral("Число вариантов"));
+    CountBox->setRange(1, 200);
+    CountBox->setValue(settings.value(kSettings + "count", 30).toInt());
+    ToleranceEdit = new QLineEdit(settings.value(kSettings + "e", "0,001").toString());
+    ToleranceEdit->setObjectName(QStringLiteral("tolerance"));
+    ToleranceEdit->setAccessibleName(QStringLiteral("Точность e"));
+    SeedBox = new QSpinBox;
+    SeedBox->setObjectName(QStringLiteral("seed"));
+    SeedBox->setAccessibleName(QStringLiteral("Номер набора"));
+    SeedBox->setRange(1, 999999);
+    SeedBox->setValue(settings.value(kSettings + "seed", 1).toInt());
+    auto* choices = new QFormLayout;
+    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    choices->addRow(QStringLiteral("Вид функции:"), KindBox);
+    choices->addRow(QStringLiteral("Число вариантов:"), CountBox);
+    choices->addRow(QStringLiteral("Точность e:"), ToleranceEdit);
+    choices->addRow(QStringLiteral("Номер набора (тот же номер — те же варианты):"), SeedBox);
+
+    MakeButton = Button(QStringLiteral("Составить"), QStringLiteral("makeVariants"),
+                        QStringLiteral("Составить варианты"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    Note = new QLabel;
+    Note->setObjectName(QStringLiteral("variantsNote"));
+    Note->setAccessibleName(QStringLiteral("Сколько вариантов составлено"));
+    Note->setTextFormat(Qt::PlainText);
+    Note->setWordWrap(true);
+
+    Table = new QTableWidget(0, 6);
+    Table->setObjectName(QStringLiteral("variantsTable"));
+    Table->setAccessibleName(QStringLiteral("Варианты и ключи"));
+    Table->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Метод"),
+                                      QStringLiteral("Уравнение f(x) = 0"), QStringLiteral("Дано"),
+                                      QStringLiteral("Ключ: корень"), QStringLiteral("Шагов")});
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->hide();
+
+    OpenButton = Button(QStringLiteral("Открыть в главном окне"), QStringLiteral("openVariant"),
+                        QStringLiteral("Открыть вариант в главном окне"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    TasksButton = Button(QStringLiteral("Задания PDF…"), QStringLiteral("saveTasks"),
+                         QStringLiteral("Сохранить задания в PDF"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    KeysButton = Button(QStringLiteral("Ключи PDF…"), QStringLiteral("saveKeys"),
+                        QStringLiteral("Сохранить ключи в PDF"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    MoodleButton = Button(QStringLiteral("Moodle XML…"), QStringLiteral("saveMoodle"),
+                          QStringLiteral("Сохранить для теста Moodle"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    CsvButton = Button(QStringLiteral("CSV…"), QStringLiteral("saveVariantsCsv"),
+                       QStringLiteral("Сохранить варианты в CSV"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    auto* out = new QHBoxLayout;
+    for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
+        out->addWidget(button);
+    out->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(methods);
+    layout->addLayout(choices);
+    auto* make = new QHBoxLayout;
+    make->addWidget(MakeButton);
+    make->addWidget(Note, 1);
+    layout->addLayout(make);
+    layout->addWidget(Table, 1);
+    layout->addLayout(out);
+    resize(1000, 560);
+
+    connect(MakeButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Make(); }); });
+    connect(OpenButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Open(Table->currentRow()); }); });
+    connect(Table, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { RunHandler([this, row] { Open(row); }); });
+    connect(TasksButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveTasks(); }); });
+    connect(KeysButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveKeys(); }); });
+    connect(MoodleButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveMoodle(); }); });
+    connect(CsvButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveCsv(); }); });
+    for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
+        button->setEnabled(false);
+}
+
+TVariantRequest TVariantsWindow::Request() const {
+    TVariantRequest request;
+    for (int i = 0; i < 4; ++i)
+        if (MethodBoxes[i]->isChecked())
+            request.Methods.push_back(kMethods[i]);
+    request.Count = CountBox->value();
+    request.Kind = static_cast<TVariantKind>(KindBox->currentIndex());
+    request.E = ToleranceEdit->text().trimmed().toStdString();
+    request.Seed = static_cast<std::uint32_t>(SeedBox->value());
+    return request;
+}
+
+void TVariantsWindow::Remember() const {
+    QSettings settings;
+    for (int i = 0; i < 4; ++i)
+        settings.setValue(kSettings + "method" + QString::number(i), MethodBoxes[i]->isChecked());
+    settings.setValue(kSettings + "kind", KindBox->currentIndex());
+    settings.setValue(kSettings + "count", CountBox->value());
+    settings.setValue(kSettings + "e", ToleranceEdit->text());
+    settings.setValue(kSettings + "seed", SeedBox->value());
+}
+
+void TVariantsWindow::Make() {
+    Remember();
+    const TVariantRequest request = Request();
+    bool number = false;
+    const double e = QLocale(QLocale::Russian).toDouble(ToleranceEdit->text().trimmed(), &number);
+    if (request.Methods.empty())
+        set_ = TVariantSet{{}, "Выберите хотя бы один метод."};
+    else if (!number || !(e > 0 && e < 1))
+        set_ = TVariantSet{{}, "Точность e — число от 0 до 1 с запятой, например 0,001."};
+    else
+        set_ = MakeVariants(request);
+    Note->setText(set_.Shortfall.empty()
+                      ? QStringLiteral("Составлено вариантов: %1.").arg(set_.Variants.size())
+                      : Text(set_.Shortfall));
+    Table->setRowCount(static_cast<int>(set_.Variants.size()));
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        const TVariant& v = set_.Variants[static_cast<std::size_t>(row)];
+        const QStringList cells{QString::number(v.Number),
+                                QString::fromUtf8(kMethodNames[static_cast<int>(v.Request.Method)]),
+                                Text(v.F), Given(v), Text(v.Root), QString::number(v.Steps)};
+        for (int column = 0; column < cells.size(); ++column)
+            Table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    Table->resizeColumnsToContents();
+    if (Table->rowCount() > 0)
+        Table->selectRow(0);
+    for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
+        button->setEnabled(!set_.Variants.empty());
+}
+
+void TVariantsWindow::Open(int index) {
+    if (index < 0 || index >= static_cast<int>(set_.Variants.size()))
+        return;
+    const TSolveRequest& request = set_.Variants[static_cast<std::size_t>(index)].Request;
+    Form1->TabbedNotebook1->setCurrentIndex(static_cast<int>(request.Method));
+    const QList<TEdit*> fields = PageFields(request.Method);
+    const std::string texts[] = {request.A, request.B, request.E, request.F, request.DF, request.D2F};
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i])
+            fields[i]->setText(Text(texts[i]));
+    Form1->raise();
+    Form1->activateWindow();
+}
+
+QString TVariantsWindow::TasksHtml() const {
+    QString body = "<ol>\n";
+    for (const TVariant& v : set_.Variants)
+        body += "<li>" + Text(TaskText(v)).toHtmlEscaped() + "</li>\n";
+    return Page(kTitle, body + "</ol>\n");
+}
+
+QString TVariantsWindow::KeysHtml() const {
+    QString body = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                   "<tr><th>№</th><th>Метод</th><th>Уравнение</th><th>Дано</th><th>Корень</th>"
+                   "<th>Шагов</th></tr>\n";
+    for (const TVariant& v : set_.Variants) {
+        const QStringList cells{QString::number(v.Number), Text(MethodTitle(v.Request.Method)),
+                                Text(v.F + " = 0"), Given(v), Text(v.Root),
+                                QString::number(v.Steps)};
+        body += "<tr>";
+        for (const QString& cell : cells)
+            body += "<td>" + cell.toHtmlEscaped() + "</td>";
+        body += "</tr>\n";
+    }
+    return Page(kTitle + QStringLiteral(": ключи"), body + "</table>\n");
+}
+
+QByteArray TVariantsWindow::MoodleXml() const {
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement("quiz");
+    const auto text = [&writer](const QString& element, const QString& value) {
+        writer.writeStartElement(element);
+        writer.writeTextElement("text", value);
+        writer.writeEndElement();
+    };
+    for (const TVariant& v : set_.Variants) {
+        writer.writeStartElement("question");
+        writer.writeAttribute("type", "numerical");
+        text("name", QStringLiteral("Вариант %1").arg(v.Number));
+        writer.writeStartElement("questiontext");
+        writer.writeAttribute("format", "plain_text");
+        writer.writeTextElement("text", Text(TaskText(v)) +
+                                            QStringLiteral(" Ответ: корень с точностью e."));
+        writer.writeEndElement();
+        writer.writeTextElement("defaultgrade", "1");
+        writer.writeStartElement("answer");
+        writer.writeAttribute("fraction", "100");
+        writer.writeTextElement("text", Pointed(v.Root));
+        writer.writeTextElement("tolerance", Pointed(v.Request.E));
+        writer.writeEndElement();
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
+}
+
+QString TVariantsWindow::CsvText() const {
+    QList<QStringList> rows;
+    for (const TVariant& v : set_.Variants)
+        rows << QStringList{QString::number(v.Number), Text(MethodTitle(v.Request.Method)),
+                            Text(v.F), Text(v.A), Text(v.B), Text(v.Request.E),
+                            v.Request.Method == TMethod::Iteration ? Text(v.Request.A) : QString(),
+                            v.Request.Method == TMethod::Iteration ? Text(v.Request.F) : QString(),
+                            Text(v.Request.DF), Text(v.Request.D2F), Text(v.Root),
+                            QString::number(v.Steps)};
+    return Csv({"№", "Метод", "f(x)", "a", "b", "e", "x(0)", "g(x)", "f'(x)", "f''(x)", "Корень",
+                "Шагов"},
+               rows);
+}
+
+void TVariantsWindow::SaveTasks() {
+    SavePdf(this, QStringLiteral("Сохранить задания"), QStringLiteral("Варианты"), TasksHtml());
+}
+
+void TVariantsWindow::SaveKeys() {
+    SavePdf(this, QStringLiteral("Сохранить ключи"), QStringLiteral("Ключи"), KeysHtml());
+}
+
+void TVariantsWindow::SaveMoodle() {
+    const QByteArray xml = MoodleXml();
+    SaveAs(this, QStringLiteral("Сохранить для Moodle"), QStringLiteral("Варианты"),
+           {{TFileFormat::Text, QStringLiteral("Moodle XML (*.xml)")}},
+           [&xml](TFileFormat, QIODevice& device) { device.write(xml); });
+}
+
+void TVariantsWindow::SaveCsv() {
+    const QByteArray csv = Utf8WithMark(CsvText());
+    SaveAs(this, QStringLiteral("Сохранить варианты"), QStringLiteral("Варианты"),
+           {{TFileFormat::Csv, QStringLiteral("CSV (*.csv)")}},
+           [&csv](TFileFormat, QIODevice& device) { device.write(csv); });
+}
+
+TVariantsWindow* VariantsWindow() {
+    if (!Window)
+        Window = new TVariantsWindow(Form1);
+    return Window;
+}
+
+void AttachVariants() {
+    const QString accessible = QStringLiteral("Варианты заданий с ключами для преподавателя");
+    auto* button = Button(QStringLiteral("Варианты заданий…"), QStringLiteral("variantsButton"),
+                          accessible, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QObject::connect(button, &QPushButton::clicked, Form1, [] {
+        TVariantsWindow* window = VariantsWindow();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    Form1->AddToStrip(button);
+}
