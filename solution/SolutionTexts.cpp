@@ -214,6 +214,10 @@ QString Div(const QString& text, const QString& cssClass = QString()) {
 const QSize kGraphSize(480, 300);
 constexpr qreal kGraphScale = 2;
 
+// A long solution shows the graphs of its first steps and of its last: each
+// takes a twelfth of a second to draw and tens of kilobytes of the file.
+constexpr qsizetype kDrawnGraphs = 50;
+
 QString GraphParagraph(const TRecordStep& step) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -276,6 +280,13 @@ QString LatexEscaped(const QString& text) {
         {QChar(0x20AC), QStringLiteral("\\texteuro{}")},
         {QChar(0x2014), QStringLiteral("\\textemdash{}")},
         {QChar(0x2212), QStringLiteral("\\textminus{}")},
+        {QChar(0x03BE), QStringLiteral("$\\xi$")},
+        {QChar(0x2081), QStringLiteral("$_1$")},
+        {QChar(0x2082), QStringLiteral("$_2$")},
+        {QChar(0x00B2), QStringLiteral("$^2$")},
+        {QChar(0x00B7), QStringLiteral("$\\cdot$")},
+        {QChar(0x2264), QStringLiteral("$\\le$")},
+        {QChar(0x2265), QStringLiteral("$\\ge$")},
     };
     QString escaped;
     for (const QChar c : text) {
@@ -330,11 +341,13 @@ QString LatexTable(const TIterationTable& table) {
             escaped << LatexEscaped(cell);
         return escaped.join(QLatin1String(" & ")) + " \\\\ \\hline";
     };
-    QStringList lines{"\\begin{longtable}{|" + QString("l|").repeated(table.Columns.size()) + "}",
+    // Small type and narrow gaps, so that the columns fit the page.
+    QStringList lines{"\\begingroup\\footnotesize\\setlength{\\tabcolsep}{3pt}",
+                      "\\begin{longtable}{|" + QString("l|").repeated(table.Columns.size()) + "}",
                       "\\hline", line(table.Columns), "\\endhead"};
     for (const QStringList& row : table.Rows)
         lines << line(row);
-    lines << "\\end{longtable}";
+    lines << "\\end{longtable}" << "\\endgroup";
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -381,7 +394,9 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
     for (const TInput& input : record.Inputs)
         lines << Div(InputLine(input));
     lines << Div(PlacesLine(record)) << Div(DateLine(record));
-    for (const TRecordStep& step : record.Steps) {
+    const qsizetype count = record.Steps.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const TRecordStep& step = record.Steps.at(i);
         lines << "<h2>" + Escaped(StepTitle(step)) + "</h2>";
         for (const TRecordRow& row : step.Rows)
             lines << HtmlRow(row);
@@ -389,8 +404,15 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
             lines << Div(message);
         if (!step.Fault.isEmpty())
             lines << Div(FaultLine(step), "fault");
-        if (graphs == TStepGraphs::Drawn)
+        if (graphs != TStepGraphs::Drawn)
+            continue;
+        if (i < kDrawnGraphs - 1 || i == count - 1)
             lines << GraphParagraph(step);
+        else if (i == kDrawnGraphs - 1)
+            lines << Div(QStringLiteral("Графики шагов с %1-го по %2-й не показаны: их слишком много "
+                                        "для одного файла.")
+                             .arg(record.Steps.at(i).Number)
+                             .arg(record.Steps.at(count - 2).Number));
     }
     lines << "<h2>" + kTableTitle + "</h2>"
           << "<table class=\"values\" cellspacing=\"0\">"

@@ -18,7 +18,8 @@ QString PlainText(const TSolutionRecord& record);
 enum class TStepGraphs { Left, Drawn };
 
 // The same as an HTML page: fractions stacked over a bar, step numbers raised,
-// below each step its graph (when drawn) as a PNG picture inside the page, the
+// below each step its graph (when drawn) as a PNG picture inside the page (in
+// a solution of more than 50 steps, those of the first 49 and of the last), the
 // iteration table as a table.
 QString Html(const TSolutionRecord& record, TStepGraphs graphs);
 

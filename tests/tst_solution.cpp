@@ -571,6 +571,24 @@ class TestSolution : public QObject {
         QCOMPARE(fail(unused), recorded);
     }
 
+    // A long solution's page shows the graphs of its first 49 steps and of its
+    // last, and says which it leaves out: drawing each would hold the program
+    // for a twelfth of a second.
+    void longSolutionKeepsItsPageSmall() {
+        TSolutionRecord record;
+        QVERIFY(InChordSolution([&] { record = *SolutionRecordOf(Form2); }));
+        const QList<TRecordStep> steps = record.Steps;
+        record.Steps.clear();
+        for (int n = 1; n <= 120; ++n) {
+            record.Steps << steps.at((n - 1) % steps.size());
+            record.Steps.last().Number = n;
+        }
+        const QString html = Html(record, TStepGraphs::Drawn);
+        QCOMPARE(PagePictures(html).size(), 50);
+        QVERIFY(html.contains("Графики шагов с 50-го по 119-й не показаны"));
+        QVERIFY(html.lastIndexOf("<img") > html.indexOf("<h2>Шаг 120</h2>"));
+    }
+
     // The two failures as they were met: the first step of the record shows
     // nothing of x*x-2's interval, nor of the tangents' last difference.
     void failedFirstStepAsMet() {
