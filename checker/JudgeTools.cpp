@@ -51,7 +51,7 @@ TMethodJudge::TAgreement TMethodJudge::Agreement(const TWrittenNumber& written, 
         return TAgreement::Rounding;
     // Cut off at the places written instead of rounded.
     if ((value == 0 || (value > 0) == (raw > 0)) && std::fabs(value) <= std::fabs(raw) + slack &&
-        difference < unit)
+        difference < unit - slack)
         return TAgreement::Rounding;
     // One unit of the last place shown: the values before it rounded otherwise.
     const int places = P.Digits + 1;
