@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/Translations.h"
 
+#include "checkview/SolutionCheckWindow.h"
 #include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
@@ -34,4 +35,5 @@ void CreateProgram() {
     AttachHelp();
     AttachGraphs();
     AttachDerivativeFill();
+    AttachSolutionChecks();
 }
