@@ -139,6 +139,8 @@ TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     Bind(CopyButton, &QPushButton::clicked, this, &TSolutionCheckWindow::CopyResult);
     Bind(SaveButton, &QPushButton::clicked, this, &TSolutionCheckWindow::SaveResult);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    // A result stands for the lines it judged, not for lines changed since.
+    connect(Lines, &QPlainTextEdit::textChanged, Result, &QPlainTextEdit::clear);
 }
 
 std::string TSolutionCheckWindow::Judged() const {
