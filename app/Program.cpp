@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/Translations.h"
 
+#include "checkview/SolutionCheckWindow.h"
 #include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
@@ -38,4 +39,5 @@ void CreateProgram() {
     AttachTheoryViews();
     AttachDerivativeFill();
     AttachVariants();
+    AttachSolutionChecks();
 }

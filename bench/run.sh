@@ -16,7 +16,7 @@ repetitions=${BENCH_REPETITIONS:-10}
 first_runs=${BENCH_FIRST_RUNS:-3}
 
 cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph bench_theory
+cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph bench_theory bench_checker
 
 options="--benchmark_repetitions=$repetitions --benchmark_enable_random_interleaving=true"
 for program in bench_evaluator bench_table; do
@@ -38,6 +38,9 @@ fi
 echo
 echo "== bench_graph"
 "$build/bench/bench_graph"
+echo
+echo "== bench_checker"
+"$build/bench/bench_checker"
 echo
 sh bench/instructions.sh "$build"
 if [ "$first_runs" -gt 0 ]; then

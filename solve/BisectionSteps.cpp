@@ -42,12 +42,8 @@ struct TBisection {
         return f;
     }
 
-    // The end whose f has the sign of f(c) takes c; a zero takes b.
     void Update(double fa, double fc, double c) {
-        if ((fa < 0 && fc < 0) || (fa > 0 && fc > 0))
-            S.ValA = c;
-        else
-            S.ValB = c;
+        MoveBisectionEnd(S, fa, fc, c);
         const std::string sa = Round(S.ValA);
         const std::string sb = Round(S.ValB);
         Step.NewA = S.ValA;
@@ -65,6 +61,7 @@ struct TBisection {
         Step.B = Step.NewB = S.ValB;
         View.Write("Label4", sa + "  +  " + sb);
         double c = StoreDouble((static_cast<long double>(S.ValA) + S.ValB) / 2);
+        Step.CRaw = c;
         const std::string sc = Round(c);
         Step.C = c;
         View.Write("Label15", sc);
@@ -99,4 +96,11 @@ void BisectionStep(TSolveState& state, const std::string& f, const TEvaluate& ev
                    TStepView& view, TBisectionStep& step) {
     step = TBisectionStep{};
     TBisection{state, f, evaluate, view, step}.Run();
+}
+
+void MoveBisectionEnd(TSolveState& state, double fa, double fc, double c) {
+    if ((fa < 0 && fc < 0) || (fa > 0 && fc > 0))
+        state.ValA = c;
+    else
+        state.ValB = c;
 }

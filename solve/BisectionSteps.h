@@ -14,6 +14,7 @@ struct TBisectionStep {
     int N = 0;
     double A = 0, B = 0;       // the ends
     double C = 0;              // the midpoint
+    double CRaw = 0;           // (a + b) / 2 before it was rounded
     double W = 0;              // the width |a − b|
     double FA = 0, FC = 0;     // f at a and at c, unless the width ended the step
     double NewA = 0, NewB = 0; // the interval the step leaves
@@ -28,3 +29,9 @@ struct TBisectionStep {
 // Raises the faults of the evaluation.
 void BisectionStep(TSolveState& state, const std::string& f, const TEvaluate& evaluate,
                    TStepView& view, TBisectionStep& step);
+
+// The end of [ValA; ValB] whose f has the sign of f(c) takes c; when either is
+// 0, b takes it. fa and fc are f at a and at c as shown (rounded). The step
+// moves its end by this rule; a check of a solution written by hand moves the
+// ends by the numbers written.
+void MoveBisectionEnd(TSolveState& state, double fa, double fc, double c);

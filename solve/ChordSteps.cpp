@@ -4,6 +4,12 @@
 
 namespace {
 
+// True when f at `end` has the same strict sign as fx. f is evaluated only
+// when fx is not 0, and at most once.
+bool SameSign(const std::string& f, const TEvaluate& evaluate, double fx, double end) {
+    return (fx < 0 && evaluate(f, end) < 0) || (fx > 0 && evaluate(f, end) > 0);
+}
+
 struct TChord {
     TSolveState& S;
     const std::string& F;
@@ -76,21 +82,6 @@ struct TChord {
         return fx;
     }
 
-    // True when f at `end` has the same strict sign as fx. f is evaluated only
-    // when fx is not 0, and at most once.
-    bool SameSign(double fx, double end) const {
-        return (fx < 0 && Evaluate(F, end) < 0) || (fx > 0 && Evaluate(F, end) > 0);
-    }
-
-    // The end at which f has the same sign as at x takes x; a rounded f(x) of 0
-    // moves neither end.
-    void MoveEnd(double x, double fx) {
-        if (SameSign(fx, S.ValA))
-            S.ValA = x;
-        else if (SameSign(fx, S.ValB))
-            S.ValB = x;
-    }
-
     void WriteInterval() {
         const std::string sa = Round(S.ValA);
         const std::string sb = Round(S.ValB);
@@ -120,6 +111,7 @@ struct TChord {
 
         Step.Stage = TChordStage::Point;
         double x = ChordPoint(fa, fb);
+        Step.XRaw = x;
         const std::string sx = Round(x);
         Step.X = x;
         View.Write("Label15", sx);
@@ -136,7 +128,7 @@ struct TChord {
         const double fx = WriteFunctionRow(x, sx);
         Step.FX = fx;
         Step.Stage = TChordStage::MoveEnd;
-        MoveEnd(x, fx);
+        MoveChordEnd(S, F, Evaluate, x, fx);
         WriteInterval();
         S.XPrev = x;
         Step.Stage = TChordStage::Done;
@@ -149,4 +141,12 @@ void ChordStep(TSolveState& state, const std::string& f, const TEvaluate& evalua
                TStepView& view, TChordStep& step) {
     step = TChordStep{};
     TChord{state, f, evaluate, view, step}.Run();
+}
+
+void MoveChordEnd(TSolveState& state, const std::string& f, const TEvaluate& evaluate, double x,
+                  double fx) {
+    if (SameSign(f, evaluate, fx, state.ValA))
+        state.ValA = x;
+    else if (SameSign(f, evaluate, fx, state.ValB))
+        state.ValB = x;
 }

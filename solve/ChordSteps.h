@@ -16,6 +16,7 @@ struct TChordStep {
     double FA = 0, FB = 0; // f at the ends
     double P = 0, Q = 0;   // a·f(b) − b·f(a) and f(b) − f(a)
     double X = 0;          // the new approximation
+    double XRaw = 0;       // p / q before it was rounded
     double D = 0;          // |x(n−1) − x(n)|, from the second step on
     double FX = 0;         // f(x), when the solution goes on
     bool End = false;      // x is the root: the distance is within e
@@ -27,3 +28,10 @@ struct TChordStep {
 // holds its numbers as far as it got. Raises the faults of the evaluation.
 void ChordStep(TSolveState& state, const std::string& f, const TEvaluate& evaluate,
                TStepView& view, TChordStep& step);
+
+// The end of [ValA; ValB] at which f has the same strict sign as fx (f(x) as
+// shown) takes x; an fx of 0 moves neither end. f is evaluated at the ends as
+// the step evaluates it. The step moves its end by this rule; a check of a
+// solution written by hand moves the ends by the numbers written.
+void MoveChordEnd(TSolveState& state, const std::string& f, const TEvaluate& evaluate, double x,
+                  double fx);

@@ -31,6 +31,7 @@ void IterationStep(TSolveState& state, const std::string& g, const TEvaluate& ev
 
     step.Stage = TIterationStage::Value;
     double gx = evaluate(g, state.ValA);
+    step.GRaw = gx;
     const std::string sg = Rounded(state, gx);
     step.G = gx;
     view.Write("Label7", sg);

@@ -13,6 +13,7 @@ struct TIterationStep {
     int N = 0;
     double X = 0;     // x(n−1)
     double G = 0;     // x(n) = g(x(n−1))
+    double GRaw = 0;  // g(x(n−1)) before it was rounded
     double D = 0;     // |x(n−1) − x(n)|
     bool End = false; // x(n) is the root: the distance is within e
     TIterationStage Stage = TIterationStage::Formula;

@@ -88,6 +88,7 @@ void TangentStep(TSolveState& state, const std::string& f, const std::string& df
     step.Stage = TTangentStage::Point;
     CheckDivisor(fx, dfx);
     double xn = StoreDouble(state.XCur - static_cast<long double>(fx) / dfx);
+    step.XNRaw = xn;
     const std::string sn = Rounded(state, xn);
     step.XN = xn;
     view.Write("Label15", sn);

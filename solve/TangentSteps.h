@@ -41,6 +41,7 @@ struct TTangentStep {
     double F = 0;     // f(x(n−1))
     double DF = 0;    // f'(x(n−1))
     double XN = 0;    // the new approximation x(n)
+    double XNRaw = 0; // x(n) before it was rounded
     double D = 0;     // |x(n) − x(n−1)|
     bool End = false; // x(n) is the root: the distance is within e; XCur keeps x(n−1)
     TTangentStage Stage = TTangentStage::Formula;

@@ -1,0 +1,124 @@
+// The bisection method: a line holds a, b and c. The ends come from the
+// student's line before (its c replacing the end at which f has the sign of
+// f(c)), the midpoint from the line's own ends.
+
+#include "checker/JudgeTools.h"
+#include "solve/BisectionSteps.h"
+
+#include <vector>
+
+namespace {
+
+struct TEnds {
+    double A = 0;
+    double B = 0;
+};
+
+class TBisectionJudge : public TMethodJudge {
+  public:
+    explicit TBisectionJudge(const TProblem& problem)
+        : TMethodJudge(problem), ends_{problem.A, problem.B}, written_{problem.A, problem.B} {
+        Round(ends_.A);
+        Round(ends_.B);
+    }
+
+    std::vector<std::string> Columns() const override { return {"a", "b", "c"}; }
+
+    std::string StepName(int n, const TWrittenLine& line) const override {
+        return "шаг " + std::to_string(n) + ": a = " + line.Numbers[0].Text +
+               "; b = " + line.Numbers[1].Text + "; c = " + line.Numbers[2].Text;
+    }
+
+    TJudgement Judge(int n, const TWrittenLine& line) override {
+        const TWrittenNumber& a = line.Numbers[0];
+        const TWrittenNumber& b = line.Numbers[1];
+        const TJudgement ends = JudgeEnds(n, a, b);
+        if (ends.Mark != TMark::Right)
+            return ends;
+        TSolveState state = State(n);
+        state.ValA = a.Value;
+        state.ValB = b.Value;
+        TKeptTexts texts;
+        TBisectionStep step;
+        BisectionStep(state, P.F, Evaluate, texts, step);
+        return JudgeValue(line.Numbers[2], step.C, step.CRaw,
+                          "c = (a + b) / 2 = (" + texts.Text("Label4") +
+                              ") / 2 = " + texts.Text("Label15"));
+    }
+
+    std::optional<TStopTest> Take(int, const TWrittenLine& line) override {
+        double a = line.Numbers[0].Value;
+        double b = line.Numbers[1].Value;
+        double c = line.Numbers[2].Value;
+        const std::string sa = Round(a);
+        const std::string sb = Round(b);
+        const std::string sc = Round(c);
+        double w = Distance(a, b);
+        const std::string sw = Round(w);
+        const bool within = w <= 2.0L * P.Eps;
+        const TStopTest width = StopTest("|a − b|", DifferenceText(sa, sb, sw), !within, "2*");
+        if (within)
+            return width;
+        std::string sfa;
+        std::string sfc;
+        const double fa = ShownValue(P.F, a, sfa);
+        const double fc = ShownValue(P.F, c, sfc);
+        if (fc == 0)
+            return TStopTest{true, "f(c) = " + FunctionValueText(sc, sfc)};
+        TSolveState state = State(0);
+        state.ValA = a;
+        state.ValB = b;
+        MoveBisectionEnd(state, fa, fc, c);
+        const bool movedA = state.ValA == c && a != c;
+        ends_ = {state.ValA, state.ValB};
+        written_ = {movedA ? line.Numbers[2].Value : a, movedA ? b : line.Numbers[2].Value};
+        other_ = movedA ? TEnds{a, c} : TEnds{c, b};
+        why_ = "f(a) = " + FunctionValueText(sa, sfa) + " " + SignText(fa) +
+               ", f(c) = " + FunctionValueText(sc, sfc) + " " + SignText(fc) +
+               (movedA ? ": знаки одинаковы, c заменяет a" : ": знаки разные, c заменяет b") +
+               " — [" + Shown(ends_.A) + " ; " + Shown(ends_.B) + "]";
+        return width;
+    }
+
+  private:
+    // The line's ends against the interval the line before leaves.
+    TJudgement JudgeEnds(int n, const TWrittenNumber& a, const TWrittenNumber& b) const {
+        const TAgreement ea = EndAgreement(a, ends_.A, written_.A);
+        const TAgreement eb = EndAgreement(b, ends_.B, written_.B);
+        if (ea == TAgreement::Same && eb == TAgreement::Same)
+            return {};
+        if (n > 1 && EndAgreement(a, other_.A, other_.A) != TAgreement::Other &&
+            EndAgreement(b, other_.B, other_.B) != TAgreement::Other)
+            return {TMark::WrongEnd, "после шага " + std::to_string(n - 1) + " " + why_};
+        if (ea != TAgreement::Other && eb != TAgreement::Other) {
+            const bool atA = ea != TAgreement::Same;
+            return {TMark::Rounding, std::string(atA ? "a" : "b") + ": " +
+                                         RoundingReason(atA ? a : b, atA ? ends_.A : ends_.B,
+                                                        atA ? written_.A : written_.B)};
+        }
+        const std::string interval = "[" + Shown(ends_.A) + " ; " + Shown(ends_.B) + "]";
+        return {TMark::Slip,
+                n > 1 ? "после шага " + std::to_string(n - 1) + " " + why_ + ", у вас [" + a.Text +
+                            " ; " + b.Text + "]"
+                      : "отрезок задачи " + interval + ", у вас [" + a.Text + " ; " + b.Text + "]"};
+    }
+
+    // An end written as the program shows it or as the student wrote the
+    // number it came from is right.
+    TAgreement EndAgreement(const TWrittenNumber& end, double right, double written) const {
+        if (end.Value == written)
+            return TAgreement::Same;
+        return Agreement(end, right, written);
+    }
+
+    TEnds ends_;    // the interval of the next line, as shown
+    TEnds written_; // the same as the student wrote its numbers
+    TEnds other_;   // the interval with c at the other end
+    std::string why_;
+};
+
+} // namespace
+
+std::unique_ptr<TJudge> BisectionJudge(const TProblem& problem) {
+    return std::make_unique<TBisectionJudge>(problem);
+}

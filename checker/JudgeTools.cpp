@@ -1,0 +1,110 @@
+#include "checker/JudgeTools.h"
+
+#include "texts/NumberTexts.h"
+
+#include <cmath>
+
+void TKeptTexts::Write(const char* control, const std::string& text) {
+    texts_[control] = text;
+}
+
+std::string TKeptTexts::Text(const char* control) const {
+    const auto found = texts_.find(control);
+    return found == texts_.end() ? std::string() : found->second;
+}
+
+TMethodJudge::TMethodJudge(const TProblem& problem)
+    : P(problem), Evaluate(PrivateEvaluation(Table)) {}
+
+TSolveState TMethodJudge::State(int n) const {
+    TSolveState state;
+    state.Eps = P.Eps;
+    state.Digits = P.Digits;
+    state.StepNo = n - 1;
+    return state;
+}
+
+std::string TMethodJudge::Round(double& value) const {
+    return RoundedDisplayText(value, P.Digits);
+}
+
+std::string TMethodJudge::Shown(double value) const {
+    return Round(value);
+}
+
+double TMethodJudge::ShownValue(const std::string& f, double x, std::string& text) {
+    double value = Evaluate(f, x);
+    text = Round(value);
+    return value;
+}
+
+TMethodJudge::TAgreement TMethodJudge::Agreement(const TWrittenNumber& written, double right,
+                                                 double raw) const {
+    if (written.Value == right)
+        return TAgreement::Same;
+    const long double value = written.Value;
+    const long double unit = std::pow(10.0L, -written.Places);
+    const long double difference = std::fabs(value - raw);
+    // Room for the binary error of the two numbers, not for a digit.
+    const long double slack = unit * 1e-9L + std::fabs(static_cast<long double>(raw)) * 1e-15L;
+    if (difference <= unit / 2 + slack)
+        return TAgreement::Rounding;
+    // Cut off at the places written instead of rounded.
+    if ((value == 0 || (value > 0) == (raw > 0)) && std::fabs(value) <= std::fabs(raw) + slack &&
+        difference < unit - slack)
+        return TAgreement::Rounding;
+    // One unit of the last place shown: the values before it rounded otherwise.
+    const int places = P.Digits + 1;
+    const long double programUnit = std::pow(10.0L, -places);
+    if (written.Places >= places && std::fabs(value - right) <= programUnit + programUnit * 1e-9L)
+        return TAgreement::Rounding;
+    return TAgreement::Other;
+}
+
+std::string TMethodJudge::RoundingReason(const TWrittenNumber& written, double right,
+                                         double raw) const {
+    return "до " + CountText(P.Digits + 1, "знака", "знаков", "знаков") +
+           " после запятой: " + Shown(right) + " (без округления " + GeneralNumberText(raw) +
+           "), у вас " + written.Text;
+}
+
+TStopTest TMethodJudge::StopTest(const std::string& head, const std::string& difference, bool above,
+                                 const std::string& multiple) const {
+    return {!above, head + " = " + difference + ToleranceComparison(above, multiple) +
+                        ", € = " + GeneralNumberText(P.Eps)};
+}
+
+TJudgement TMethodJudge::JudgeValue(const TWrittenNumber& written, double right, double raw,
+                                    const std::string& formula) const {
+    switch (Agreement(written, right, raw)) {
+    case TAgreement::Same:
+        return {};
+    case TAgreement::Rounding:
+        return {TMark::Rounding, RoundingReason(written, right, raw)};
+    case TAgreement::Other:
+        break;
+    }
+    return {TMark::Slip, formula + ", у вас " + written.Text};
+}
+
+std::string XName(int n) {
+    return "x(" + std::to_string(n) + ")";
+}
+
+std::string SignText(double value) {
+    return value > 0 ? "> 0" : value < 0 ? "< 0" : "= 0";
+}
+
+TProblem MakeProblem(const std::string& f, const std::string& df, const std::string& d2f,
+                     const std::string& a, const std::string& b, const std::string& e) {
+    TProblem problem;
+    problem.F = f;
+    problem.DF = df;
+    problem.D2F = d2f;
+    problem.A = ConvertNumber(a);
+    if (!b.empty())
+        problem.B = ConvertNumber(b);
+    problem.Eps = ConvertNumber(e);
+    problem.Digits = DigitsRule(e);
+    return problem;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The judges of the methods: each replays its method's step (solve/) from the
+// student's own lines. A new method adds a file with its judge and a maker here.
+
+#include "checker/SolutionCheck.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The problem as the method window's solution began with it.
+struct TProblem {
+    std::string F;   // f(x); g(x) for the simple iteration
+    std::string DF;  // f'(x), the tangent method
+    std::string D2F; // f''(x), the tangent method
+    double A = 0;    // the end a; x(0) for the simple iteration
+    double B = 0;    // the end b
+    double Eps = 0;  // the tolerance e
+    std::uint8_t Digits = 0;
+};
+
+// The problem from the texts as typed: a, b (empty for the iteration) and e are
+// converted as the solve request converts them. Raises EConvertError.
+TProblem MakeProblem(const std::string& f, const std::string& df, const std::string& d2f,
+                     const std::string& a, const std::string& b, const std::string& e);
+
+// x(1), x(2) … a line.
+std::unique_ptr<TJudge> ChordJudge(const TProblem& problem);
+// x(0), x(1) … a line: the choice of x(0) is judged too.
+std::unique_ptr<TJudge> TangentJudge(const TProblem& problem);
+// a, b, c a line.
+std::unique_ptr<TJudge> BisectionJudge(const TProblem& problem);
+// x(1), x(2) … a line, from the problem's x(0).
+std::unique_ptr<TJudge> IterationJudge(const TProblem& problem);

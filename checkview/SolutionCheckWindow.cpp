@@ -1,0 +1,211 @@
+#include "checkview/SolutionCheckWindow.h"
+
+#include "checker/Judges.h"
+#include "files/SaveFiles.h"
+#include "methods/BisectionWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/IterationWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "platform/Controls.h"
+#include "platform/Faults.h"
+#include "platform/QtPlatform.h"
+#include "solution/SolutionRecords.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString CheckText = QStringLiteral("Проверить моё решение");
+
+// How the lines are written for each method's page.
+QString HintFor(int page) {
+    static const char* const hints[] = {
+        "По одному шагу в строке: x(1), x(2), …",
+        "По одному шагу в строке, начиная с выбранного x(0): x(0), x(1), x(2), …",
+        "По одному шагу в строке: a, b и c через пробел или табуляцию",
+        "По одному шагу в строке: x(1), x(2), … (x(0) дано в задаче)",
+    };
+    return QString::fromUtf8(hints[page]) +
+           QStringLiteral(". Десятичный знак — запятая или точка. Каждая строка проверяется "
+                          "от вашей предыдущей строки.");
+}
+
+// The input named `name` of the solution's record; "" when it has none.
+std::string Input(const TSolutionRecord& record, const QString& name) {
+    for (const TInput& input : record.Inputs)
+        if (input.Name == name)
+            return input.Value.toStdString();
+    return {};
+}
+
+// The judge of the page's method for the problem the record began with.
+std::unique_ptr<TJudge> JudgeFor(int page, const TSolutionRecord& record) {
+    const std::string e = Input(record, QStringLiteral("€"));
+    if (page == 3) {
+        return IterationJudge(MakeProblem(Input(record, QStringLiteral("x")), "", "",
+                                          Input(record, QStringLiteral("x(0)")), "", e));
+    }
+    const TProblem problem =
+        MakeProblem(Input(record, QStringLiteral("f(x)")), Input(record, QStringLiteral("f'(x)")),
+                    Input(record, QStringLiteral("f''(x)")), Input(record, QStringLiteral("a")),
+                    Input(record, QStringLiteral("b")), e);
+    switch (page) {
+    case 0:
+        return ChordJudge(problem);
+    case 1:
+        return TangentJudge(problem);
+    default:
+        break;
+    }
+    return BisectionJudge(problem);
+}
+
+QPushButton* Button(const QString& text, const QString& name, const QString& accessibleName) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+std::map<const TStepForm*, TSolutionCheckWindow*>& Windows() {
+    static std::map<const TStepForm*, TSolutionCheckWindow*> windows;
+    return windows;
+}
+
+} // namespace
+
+TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
+    : QDialog(window), window_(window), page_(page) {
+    setObjectName(QStringLiteral("solutionCheck"));
+    setAccessibleName(CheckText);
+    setWindowTitle(CheckText + QStringLiteral(" — ") + window->windowTitle());
+
+    Hint = new QLabel(HintFor(page));
+    Hint->setObjectName(QStringLiteral("checkHint"));
+    Hint->setTextFormat(Qt::PlainText);
+    Hint->setWordWrap(true);
+
+    Lines = new QPlainTextEdit;
+    Lines->setObjectName(QStringLiteral("checkLines"));
+    Lines->setAccessibleName(QStringLiteral("Ваши шаги"));
+    Lines->setTabChangesFocus(false);
+    Hint->setBuddy(Lines);
+
+    CheckButton = Button(QStringLiteral("Проверить"), QStringLiteral("checkLinesButton"),
+                         QStringLiteral("Проверить шаги"));
+    CheckButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    SetPlainToolTip(CheckButton, QStringLiteral("Проверить шаги (Ctrl+Enter)"));
+
+    Result = new QPlainTextEdit;
+    Result->setObjectName(QStringLiteral("checkResult"));
+    Result->setAccessibleName(QStringLiteral("Результат проверки"));
+    Result->setReadOnly(true);
+    Result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    CopyButton = Button(QStringLiteral("Копировать"), QStringLiteral("copyCheck"),
+                        QStringLiteral("Копировать результат проверки"));
+    SaveButton = Button(QStringLiteral("Сохранить…"), QStringLiteral("saveCheck"),
+                        QStringLiteral("Сохранить результат проверки в файл"));
+    SaveButton->setShortcut(QKeySequence::Save);
+    CloseButton = Button(QStringLiteral("Закрыть"), QStringLiteral("closeCheck"),
+                         QStringLiteral("Закрыть проверку"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CheckButton);
+    buttons->addStretch();
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Hint);
+    layout->addWidget(Lines, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(Result, 3);
+    resize(620, 520);
+
+    Bind(CheckButton, &QPushButton::clicked, this, &TSolutionCheckWindow::Check);
+    Bind(CopyButton, &QPushButton::clicked, this, &TSolutionCheckWindow::CopyResult);
+    Bind(SaveButton, &QPushButton::clicked, this, &TSolutionCheckWindow::SaveResult);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    // A result stands for the lines it judged, not for lines changed since.
+    connect(Lines, &QPlainTextEdit::textChanged, Result, &QPlainTextEdit::clear);
+}
+
+std::string TSolutionCheckWindow::Judged() const {
+    const TSolutionRecord* record = SolutionRecordOf(window_);
+    if (!record || record->Inputs.isEmpty())
+        return "Задачи нет: решите её в окне метода, и проверка возьмёт её условие.\n";
+    try {
+        const std::unique_ptr<TJudge> judge = JudgeFor(page_, *record);
+        return ResultText(CheckSolution(*judge, Lines->toPlainText().toStdString()));
+    } catch (const EFault& fault) {
+        // The problem's numbers as typed do not convert.
+        return "Условие задачи не читается: " + fault.Message() + "\n";
+    }
+}
+
+void TSolutionCheckWindow::Check() {
+    Result->setPlainText(QString::fromStdString(Judged()));
+}
+
+void TSolutionCheckWindow::CopyResult() {
+    QGuiApplication::clipboard()->setText(Result->toPlainText());
+}
+
+void TSolutionCheckWindow::SaveResult() {
+    static const QList<TFileType> types{
+        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
+        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
+    };
+    const QString text = Result->toPlainText();
+    SaveAs(this, QStringLiteral("Сохранить проверку решения"), QStringLiteral("Проверка решения"),
+           types, [&text](TFileFormat format, QIODevice& device) {
+               if (format == TFileFormat::Pdf) {
+                   QTextDocument document;
+                   FillDocument(document, "<pre>" + text.toHtmlEscaped() + "</pre>");
+                   WritePdf(document, device);
+               } else {
+                   device.write(text.toUtf8());
+               }
+           });
+}
+
+void AttachSolutionChecks() {
+    const std::pair<TStepForm*, int> windows[] = {
+        {Form2, 0}, {MetodKas, 1}, {MetodKas2, 1}, {MetodDel, 2}, {MetodIter, 3}};
+    for (const auto& [window, page] : windows) {
+        auto* check = new TSolutionCheckWindow(window, page);
+        Windows()[window] = check;
+        QPushButton* button = Button(CheckText, QStringLiteral("checkSolution"), CheckText);
+        const QKeySequence keys(Qt::CTRL | Qt::Key_K);
+        button->setShortcut(keys);
+        button->setFocusPolicy(Qt::TabFocus);
+        SetPlainToolTip(button, QStringLiteral("Проверить свои шаги, сделанные вручную (") +
+                                    keys.toString(QKeySequence::NativeText) + ")");
+        QObject::connect(button, &QPushButton::clicked, check, [check] {
+            RunHandler([check] {
+                check->Lines->setFocus();
+                check->exec();
+            });
+        });
+        // Beside "Решить до конца" and "< Назад" where the window has them.
+        window->AddToStrip(button, window->SolveToEndButton() ? 1 : 0);
+    }
+}
+
+TSolutionCheckWindow* SolutionCheckOf(const TStepForm* window) {
+    const auto found = Windows().find(window);
+    return found == Windows().end() ? nullptr : found->second;
+}
