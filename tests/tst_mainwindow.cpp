@@ -46,7 +46,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(Form1->Edit18->text(), QString("(lg(x)+3)^(1/2)"));
         QVERIFY(Form1->Button1->isEnabled());
         QVERIFY(Form1->Button2->isEnabled());
-        QCOMPARE(Form1->size(), QSize(480, 327));
+        QCOMPARE(Form1->size(), MainWindowSize());
         QCOMPARE(QString::fromStdString(ApplicationTitle()), ApplicationTitleText);
         // All eight windows exist and only the main window is shown.
         QVERIFY(Form1->isVisible());
