@@ -179,13 +179,13 @@ void TForm1::CreatePage5(QWidget* page) {
 // control keeps its place.
 void TForm1::FitTabs() {
     TabbedNotebook1->tabBar()->ensurePolished();
-    const int need = TabbedNotebook1->tabBar()->sizeHint().width();
-    const int width = TabbedNotebook1->width();
-    if (need <= width)
+    // The page control is one pixel wider than the client area.
+    const int grow = TabbedNotebook1->tabBar()->sizeHint().width() + 1 - TabbedNotebook1->width();
+    if (grow <= 0)
         return;
-    TabbedNotebook1->resize(need, TabbedNotebook1->height());
-    GroupBox1->resize(GroupBox1->width() + need - width, GroupBox1->height());
-    SetClientSize(ClientArea().width() + need - width, ClientArea().height(), true);
+    TabbedNotebook1->resize(TabbedNotebook1->width() + grow, TabbedNotebook1->height());
+    GroupBox1->resize(GroupBox1->width() + grow, GroupBox1->height());
+    SetClientSize(ClientArea().width() + grow, ClientArea().height(), true);
 }
 
 void TForm1::SetTabOrder() {

@@ -29,7 +29,7 @@ TMetodKomb::TMetodKomb() {
 // The end the tangent moves = x − f(x) / f'(x) = x − (values) = the new end.
 void TMetodKomb::CreateTangentRows() {
     Label1 = StyledLabel(this, 8, 72, "a", 19, true);
-    Label2 = StepNumberLabel(this, 18, 64);
+    Label2 = StepNumberLabel(this, 22, 64);
     Label5 = StyledLabel(this, 48, 72, "=", 19);
     Label13 = new TLabel(this, 72, 72, "Label13");
     Label23 = StyledLabel(this, 160, 72, "-", 19, true);
@@ -51,7 +51,7 @@ void TMetodKomb::CreateTangentRows() {
 // The other end = (ends put in) = (values of f put in) = (computed) = the new end.
 void TMetodKomb::CreateChordRows() {
     Label29 = StyledLabel(this, 8, 184, "b", 19, true);
-    Label30 = StepNumberLabel(this, 18, 176);
+    Label30 = StepNumberLabel(this, 22, 176);
     Label28 = StyledLabel(this, 48, 184, "=", 19);
     Label31 = new TLabel(this, 72, 176, "Label31");
     Bevel3 = new TBevel(this, 64, 195, 329, 17);

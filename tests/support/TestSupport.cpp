@@ -84,9 +84,7 @@ QList<TEdit*> PageFields(int page) {
 }
 
 QSize MainWindowSize() {
-    // The page control is one pixel wider than the client area.
-    const int tabs = Form1->TabbedNotebook1->tabBar()->sizeHint().width() - 1;
-    return {std::max(480, tabs), 327};
+    return {std::max(480, Form1->TabbedNotebook1->tabBar()->sizeHint().width()), 327};
 }
 
 void SetField(TEdit* field, const QString& text) {
