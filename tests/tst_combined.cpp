@@ -4,6 +4,7 @@
 
 #include "main/MainWindow.h"
 #include "methods/CombinedWindow.h"
+#include "solution/SolutionRecords.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
@@ -121,6 +122,29 @@ class TestCombined : public ProgramTest {
         }
         QCOMPARE(StepNo, int(steps.size()));
         QVERIFY(rec.Dialogs.empty());
+    }
+
+    // The record's iteration table holds each step's new ends, the end the
+    // tangent came from and the width; the last step's graph the tangent, the
+    // chord and the root.
+    void recordAndGraph() {
+        SetCombinedPage({"1,5", "2", "0,001", "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"});
+        QVERIFY(SolveIn(MetodKomb, [] {
+            QTest::mouseClick(MetodKomb->Button1, Qt::LeftButton);
+        }));
+        const TSolutionRecord* record = SolutionRecordOf(MetodKomb);
+        QVERIFY(record);
+        QCOMPARE(record->Method, QString("Комбинированный метод"));
+        QCOMPARE(record->Table.Rows,
+                 (QList<QStringList>{{"1", "1,8095", "1,8571", "b", "0,0476"},
+                                     {"2", "1,8433", "1,8438", "b", "0,0005"}}));
+        QCOMPARE(record->Root, QString("x = 1,8436"));
+        const TGraphPicture& graph = record->Steps.last().Graph;
+        QCOMPARE(graph.Lines.size(), 1);
+        QCOMPARE(graph.Lines[0].Name, QString("касательная"));
+        QCOMPARE(graph.Paths.size(), 1);
+        QCOMPARE(graph.Paths[0].Name, QString("хорда"));
+        QCOMPARE(graph.Marks.last().Labels, QStringList{"x = 1,8436"});
     }
 
     // The same sign check as the chord page's, with its refusal: no window opens.

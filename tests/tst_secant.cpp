@@ -4,6 +4,7 @@
 
 #include "main/MainWindow.h"
 #include "methods/SecantWindow.h"
+#include "solution/SolutionRecords.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
@@ -138,6 +139,27 @@ class TestSecant : public ProgramTest {
         }
         QTEST(views.last().Root, "root");
         QVERIFY(rec.Dialogs.empty());
+    }
+
+    // The record's iteration table holds every x(n) with f there as the steps
+    // showed them, and its last step's graph the secant with the root.
+    void recordAndGraph() {
+        SetSecantPage({"1,5", "2", "0,001", "x^3-2*x^2+3*x-5"});
+        SolveToTheEnd();
+        const TSolutionRecord* record = SolutionRecordOf(MetodSek);
+        QVERIFY(record);
+        QCOMPARE(record->Method, QString("Метод секущих"));
+        QCOMPARE(record->Table.Rows, (QList<QStringList>{{"0", "1,5", "-1,625", ""},
+                                                         {"1", "2", "1", ""},
+                                                         {"2", "1,8095", "-0,1953", "0,1905"},
+                                                         {"3", "1,8406", "-0,0182", "0,0311"},
+                                                         {"4", "1,844", "0,0015", "0,0034"},
+                                                         {"5", "1,844", "", "0"}}));
+        QCOMPARE(record->Root, QString("x = 1,844"));
+        const TGraphPicture& graph = record->Steps.last().Graph;
+        QCOMPARE(graph.Lines.size(), 1);
+        QCOMPARE(graph.Lines[0].Name, QString("секущая"));
+        QCOMPARE(graph.Marks.last().Labels, QStringList{"x = 1,844"});
     }
 
     // Step 1 jumps left of 0; step 2 takes lg there: the box, the window stays
