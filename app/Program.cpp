@@ -12,6 +12,8 @@
 #include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "platform/QtPlatform.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
@@ -32,6 +34,8 @@ void CreateProgram() {
     MetodDel = new TMetodDel;
     MetodIter = new TMetodIter;
     SetAB = new TSetAB;
+    MetodSek = new TMetodSek;
+    MetodKomb = new TMetodKomb;
     AttachSolutionRecords();
     AttachTextChecks();
     AttachHelp();

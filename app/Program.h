@@ -7,5 +7,6 @@
 // The application title: the taskbar text and the title of the default error box.
 extern const QString ApplicationTitleText;
 
-// Sets the platform up and creates the eight windows hidden, main window first.
+// Sets the platform up and creates the windows hidden (the eight given ones, then
+// the secant and the combined method's), main window first.
 void CreateProgram();

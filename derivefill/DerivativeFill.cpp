@@ -15,16 +15,23 @@ namespace {
 constexpr QRect ButtonPlace(328, 12, 106, 28);
 constexpr QRect StatusPlace(16, 146, 449, 14);
 
+// A page's fields f(x), f'(x) and f''(x), and the prefix of the names of its
+// button and text.
+struct TDerivativeFields {
+    QLineEdit *F, *First, *Second;
+    QString Name;
+};
+
 // Fills f'(x) and f''(x) from f(x), or tells why not and leaves them.
-void Fill(QLabel* status) {
-    const TDerivatives both = DeriveTwice(Form1->Edit7->text().toStdString());
+void Fill(const TDerivativeFields& fields, QLabel* status) {
+    const TDerivatives both = DeriveTwice(fields.F->text().toStdString());
     QString text;
     if (!both.First.Found() || !both.Second.Found()) {
         const std::string& reason = both.First.Found() ? both.Second.Reason : both.First.Reason;
         text = QStringLiteral("f'(x) и f''(x) не изменены. ") + QString::fromStdString(reason);
     } else {
-        Form1->Edit8->setText(QString::fromStdString(both.First.Text));
-        Form1->Edit6->setText(QString::fromStdString(both.Second.Text));
+        fields.First->setText(QString::fromStdString(both.First.Text));
+        fields.Second->setText(QString::fromStdString(both.Second.Text));
         text = QString::fromStdString(both.First.Note.empty() ? both.Second.Note : both.First.Note);
     }
     // One line below the fields; the whole text in the tooltip.
@@ -33,12 +40,11 @@ void Fill(QLabel* status) {
     SetPlainToolTip(status, text);
 }
 
-} // namespace
-
-void AttachDerivativeFill() {
-    QWidget* page = Form1->Edit8->parentWidget();
+// Puts the button and its text on the page of `fields`.
+void AddFillButton(const TDerivativeFields& fields) {
+    QWidget* page = fields.First->parentWidget();
     auto* button = new QPushButton(QStringLiteral("f', f'' по f(x)"), page);
-    button->setObjectName(QStringLiteral("deriveButton"));
+    button->setObjectName(fields.Name + "Button");
     button->setAccessibleName(QStringLiteral("Найти f'(x) и f''(x) по f(x)"));
     button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     SetPlainToolTip(button, QStringLiteral("Вписать в поля производные f(x) (Ctrl+D)"));
@@ -47,7 +53,7 @@ void AttachDerivativeFill() {
     button->setGeometry(ButtonPlace);
 
     auto* status = new QLabel(page);
-    status->setObjectName(QStringLiteral("deriveStatus"));
+    status->setObjectName(fields.Name + "Status");
     status->setAccessibleName(QStringLiteral("Почему производные не найдены"));
     status->setTextFormat(Qt::PlainText);
     status->setGeometry(StatusPlace);
@@ -55,5 +61,14 @@ void AttachDerivativeFill() {
     font.setPixelSize(11);
     status->setFont(font);
 
-    QObject::connect(button, &QPushButton::clicked, status, [status] { Fill(status); });
+    QObject::connect(button, &QPushButton::clicked, status,
+                     [fields, status] { Fill(fields, status); });
+}
+
+} // namespace
+
+void AttachDerivativeFill() {
+    AddFillButton({Form1->Edit7, Form1->Edit8, Form1->Edit6, QStringLiteral("derive")});
+    AddFillButton(
+        {Form1->Edit26, Form1->Edit27, Form1->Edit28, QStringLiteral("combinedDerive")});
 }

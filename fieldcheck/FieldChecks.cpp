@@ -84,13 +84,20 @@ class TFieldChecks : public QObject {
         TCheckFrame* Frame;
     };
 
+    // A page with f, f', f'' and the ends the derivatives are checked on.
+    struct TDerivativePage {
+        QLineEdit *F, *First, *Second, *A, *B;
+    };
+
     void CheckFields();
-    void CheckDerivatives(TFinding& first, TFinding& second) const;
+    void CheckDerivatives(const TDerivativePage& page,
+                          std::map<const QLineEdit*, TFinding>& findings) const;
     static std::optional<double> Number(const QLineEdit* field);
     static std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
     void Show(const TField& field, const TFinding& finding) const;
 
     std::vector<TField> fields_;
+    std::vector<TDerivativePage> derivativePages_;
     QTimer pause_;
     bool enabled_ = true;
 };
@@ -99,13 +106,17 @@ TFieldChecks* Checks = nullptr;
 
 TFieldChecks::TFieldChecks() : QObject(Form1) {
     for (QLineEdit* edit :
-         {Form1->Edit3, Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit15, Form1->Edit18})
+         {Form1->Edit3, Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit15, Form1->Edit18,
+          Form1->Edit22, Form1->Edit26, Form1->Edit27, Form1->Edit28})
         fields_.push_back({edit, edit == Form1->Edit18, new TCheckFrame(edit)});
+    derivativePages_ = {{Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit11, Form1->Edit12},
+                        {Form1->Edit26, Form1->Edit27, Form1->Edit28, Form1->Edit23,
+                         Form1->Edit24}};
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMs);
     connect(&pause_, &QTimer::timeout, this, &TFieldChecks::CheckFields);
-    // The derivative check also depends on the tangent page's a and b.
-    QList<QLineEdit*> watched = {Form1->Edit11, Form1->Edit12};
+    // The derivative checks also depend on their pages' a and b.
+    QList<QLineEdit*> watched = {Form1->Edit11, Form1->Edit12, Form1->Edit23, Form1->Edit24};
     for (const TField& field : fields_)
         watched << field.Edit;
     for (QLineEdit* edit : watched)
@@ -135,24 +146,28 @@ void TFieldChecks::CheckFields() {
             findings[field.Edit].Add(verdict.Refused() ? TMark::Refusal : TMark::Warning,
                                      verdict.Message);
     }
-    TFinding& first = findings[Form1->Edit8];
-    TFinding& second = findings[Form1->Edit6];
-    if (findings[Form1->Edit7].Mark != TMark::Refusal && first.Mark != TMark::Refusal &&
-        second.Mark != TMark::Refusal)
-        CheckDerivatives(first, second);
+    for (const TDerivativePage& page : derivativePages_)
+        CheckDerivatives(page, findings);
     for (const TField& field : fields_)
         Show(field, findings[field.Edit]);
 }
 
-void TFieldChecks::CheckDerivatives(TFinding& first, TFinding& second) const {
-    const std::optional<double> a = Number(Form1->Edit11);
-    const std::optional<double> b = Number(Form1->Edit12);
+// Texts the evaluator refuses are not compared.
+void TFieldChecks::CheckDerivatives(const TDerivativePage& page,
+                                    std::map<const QLineEdit*, TFinding>& findings) const {
+    TFinding& first = findings[page.First];
+    TFinding& second = findings[page.Second];
+    if (findings[page.F].Mark == TMark::Refusal || first.Mark == TMark::Refusal ||
+        second.Mark == TMark::Refusal)
+        return;
+    const std::optional<double> a = Number(page.A);
+    const std::optional<double> b = Number(page.B);
     if (!a || !b)
         return;
-    const std::string f = Text(Form1->Edit7);
-    if (const auto mismatch = CheckDerivative(f, Text(Form1->Edit8), 1, *a, *b))
+    const std::string f = Text(page.F);
+    if (const auto mismatch = CheckDerivative(f, Text(page.First), 1, *a, *b))
         first.Add(TMark::Warning, mismatch->Message);
-    if (const auto mismatch = CheckDerivative(f, Text(Form1->Edit6), 2, *a, *b))
+    if (const auto mismatch = CheckDerivative(f, Text(page.Second), 2, *a, *b))
         second.Add(TMark::Warning, mismatch->Message);
 }
 

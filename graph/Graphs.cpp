@@ -6,6 +6,8 @@
 #include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 
@@ -17,7 +19,8 @@
 void AttachGraphs() {
     // Each panel belongs to its window from then on.
     for (TStepForm* window :
-         std::initializer_list<TStepForm*>{Form2, MetodKas, MetodKas2, MetodDel, MetodIter})
+         std::initializer_list<TStepForm*>{Form2, MetodKas, MetodKas2, MetodDel, MetodIter,
+                                           MetodSek, MetodKomb})
         new TGraphPanel(window, GeometryOf(window));
 }
 
@@ -32,6 +35,10 @@ std::unique_ptr<TGeometry> GeometryOf(const TStepForm* window) {
         return std::make_unique<TBisectionGraph>(MetodDel);
     if (window == MetodIter)
         return std::make_unique<TIterationGraph>(MetodIter);
+    if (window == MetodSek)
+        return std::make_unique<TSecantGraph>(MetodSek);
+    if (window == MetodKomb)
+        return std::make_unique<TCombinedGraph>(MetodKomb);
     return nullptr;
 }
 

@@ -118,3 +118,51 @@ class TIterationGraph : public TStepGeometry<TMetodIter, TIterationGraphStep> {
   private:
     double x0_ = 0;
 };
+
+class TMetodSek;
+class TMetodKomb;
+
+// A secant step: x(n−1) and x(n) with f there, and the crossing x(n+1).
+struct TSecantGraphStep {
+    int N;
+    double X0, F0, X1, F1, X;
+    bool End;
+    QString Root;
+};
+
+// The secant through the last two points and its crossing x(n+1).
+class TSecantGraph : public TStepGeometry<TMetodSek, TSecantGraphStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double x0_ = 0, x1_ = 0;
+};
+
+// A combined step: the ends with f there, the tangent from one of them, the
+// chord through both, and the new interval.
+struct TCombinedGraphStep {
+    int N;
+    double A, FA, B, FB;
+    bool TangentAtA;
+    double DF;
+    double NewA, NewB;
+    bool End;
+    double Root;
+    QString RootText;
+};
+
+// The tangent and the chord closing in on the root from both sides.
+class TCombinedGraph : public TStepGeometry<TMetodKomb, TCombinedGraphStep> {
+  public:
+    using TStepGeometry::TStepGeometry;
+    void Start() override;
+    void StepDone() override;
+    TGraphPicture Picture() const override;
+
+  private:
+    double a_ = 0, b_ = 0;
+};

@@ -6,6 +6,8 @@
 #include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "platform/Controls.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
@@ -231,7 +233,7 @@ QPushButton* HelpButton(QWidget* window) {
 void AttachHelp() {
     new TPagePlace(Form1->Edit3->parentWidget(), HelpButton(Form1));
     for (TForm* window : std::initializer_list<TForm*>{Form2, Get_ab, MetodKas, MetodKas2, MetodDel,
-                                                       MetodIter, SetAB})
+                                                       MetodIter, SetAB, MetodSek, MetodKomb})
         window->AddToStrip(HelpButton(window));
     qApp->installEventFilter(new THelpKeeper(qApp));
 }

@@ -5,6 +5,8 @@
 #include "methods/TangentStartWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "platform/Dialogs.h"
 #include "solve/WholeSolution.h"
 #include "search/FunctionTableWindow.h"
@@ -63,6 +65,9 @@ TForm1::TForm1() {
     CreatePage1(TabbedNotebook1->AddPage("Метод касательных"));
     CreatePage2(TabbedNotebook1->AddPage("Метод половинного деления"));
     CreatePage3(TabbedNotebook1->AddPage("Метод итераций"));
+    CreatePage4(TabbedNotebook1->AddPage("Метод секущих"));
+    CreatePage5(TabbedNotebook1->AddPage("Комбинированный метод"));
+    FitTabs();
     SetTabOrder();
     SetRequestSource(this);
 
@@ -138,11 +143,59 @@ void TForm1::CreatePage3(QWidget* page) {
     Edit18 = FormulaField(page, 184, 52, 265, "(lg(x)+3)^(1/2)");
 }
 
+// The secant page: the two starting values where the chord page has its ends.
+void TForm1::CreatePage4(QWidget* page) {
+    Label26 = new TLabel(page, 16, 16, "x   =");
+    Label27 = new TLabel(page, 23, 12, "(0)");
+    SetFontStyle(Label27, 11);
+    Edit19 = NumberField(page, 48, 12, 49, "1,5");
+    Label28 = new TLabel(page, 120, 16, "x   =");
+    Label29 = new TLabel(page, 127, 12, "(1)");
+    SetFontStyle(Label29, 11);
+    Edit20 = NumberField(page, 152, 12, 49, "2");
+    Label30 = new TLabel(page, 232, 16, kTolerance);
+    Edit21 = NumberField(page, 264, 12, 57, "0,001");
+    Label31 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Edit22 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
+}
+
+// The combined method's page, laid out as the tangent page.
+void TForm1::CreatePage5(QWidget* page) {
+    Label32 = new TLabel(page, 16, 16, "a =");
+    Edit23 = NumberField(page, 48, 12, 49, "1,5");
+    Label33 = new TLabel(page, 120, 16, "b =");
+    Edit24 = NumberField(page, 152, 12, 49, "2");
+    Label34 = new TLabel(page, 232, 16, kTolerance);
+    Edit25 = NumberField(page, 264, 12, 57, "0,001");
+    Label35 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Edit26 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
+    Label36 = new TLabel(page, 16, 88, "Производная  f'(x) =");
+    Edit27 = FormulaField(page, 224, 84, 241, "3*x^2-4*x+3");
+    Label37 = new TLabel(page, 16, 120, "Вторая производная f''(x) =");
+    Edit28 = FormulaField(page, 224, 116, 241, "6*x-4");
+}
+
+// Six tabs in one row need more than the given width: the window, the page
+// control and the group box below grow to the right by what they need; every
+// control keeps its place.
+void TForm1::FitTabs() {
+    TabbedNotebook1->tabBar()->ensurePolished();
+    // The page control is one pixel wider than the client area.
+    const int grow = TabbedNotebook1->tabBar()->sizeHint().width() + 1 - TabbedNotebook1->width();
+    if (grow <= 0)
+        return;
+    TabbedNotebook1->resize(TabbedNotebook1->width() + grow, TabbedNotebook1->height());
+    GroupBox1->resize(GroupBox1->width() + grow, GroupBox1->height());
+    SetClientSize(ClientArea().width() + grow, ClientArea().height(), true);
+}
+
 void TForm1::SetTabOrder() {
     const QList<QWidget*> chain = {TabbedNotebook1, Edit1,   Edit2,  Edit5,   Edit3,  Edit11,
                                    Edit12,          Edit13,  Edit7,  Edit6,   Edit8,  Edit9,
                                    Edit10,          Edit14,  Edit15, Edit16,  Edit17, Edit18,
-                                   BitBtn1,         Button1, Edit4,  Button2, BitBtn2};
+                                   Edit19,          Edit20,  Edit21, Edit22,  Edit23, Edit24,
+                                   Edit25,          Edit26,  Edit27, Edit28,  BitBtn1, Button1,
+                                   Edit4,           Button2, BitBtn2};
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 }
@@ -183,6 +236,12 @@ void TForm1::Button2Click() {
     case 2:
         value = CalcExpr(Std(Edit15->text()), XFind);
         break;
+    case 4:
+        value = CalcExpr(Std(Edit22->text()), XFind);
+        break;
+    case 5:
+        value = CalcExpr(Std(Edit26->text()), XFind);
+        break;
     default:
         return;
     }
@@ -215,13 +274,22 @@ std::string TForm1::FunctionText(TFunctionField field) const {
         return Std(Edit15->text());
     case TFunctionField::Iteration:
         return Std(Edit18->text());
+    case TFunctionField::Secant:
+        return Std(Edit22->text());
+    case TFunctionField::Combined:
+        return Std(Edit26->text());
+    case TFunctionField::CombinedFirst:
+        return Std(Edit27->text());
+    case TFunctionField::CombinedSecond:
+        return Std(Edit28->text());
     }
     return {};
 }
 
 void TForm1::WriteInterval(int page, const std::string& a, const std::string& b) {
-    TEdit* const ends[][2] = {{Edit1, Edit2}, {Edit11, Edit12}, {Edit9, Edit10}, {Edit16, nullptr}};
-    if (page < 0 || page > 3)
+    TEdit* const ends[][2] = {{Edit1, Edit2},      {Edit11, Edit12},  {Edit9, Edit10},
+                              {Edit16, nullptr},   {Edit19, Edit20},  {Edit23, Edit24}};
+    if (page < 0 || page > 5)
         return;
     ends[page][0]->setText(QString::fromStdString(a));
     if (ends[page][1])
@@ -250,10 +318,12 @@ void TForm1::BitBtn1Click() {
     const Page pages[] = {{Edit1, Edit2, Edit5, Edit3},
                           {Edit11, Edit12, Edit13, nullptr},
                           {Edit9, Edit10, Edit14, Edit15},
-                          {Edit16, nullptr, Edit17, nullptr}};
+                          {Edit16, nullptr, Edit17, nullptr},
+                          {Edit19, Edit20, Edit21, nullptr},
+                          {Edit23, Edit24, Edit25, Edit26}};
     StepNo = 0;
     const int index = TabbedNotebook1->currentIndex();
-    if (index < 0 || index > 3)
+    if (index < 0 || index > 5)
         return;
     const Page& page = pages[index];
     ReadField(page.A, ValA);
@@ -279,6 +349,12 @@ void TForm1::BitBtn1Click() {
         break;
     case 3:
         MetodIter->ShowModal();
+        break;
+    case 4:
+        MetodSek->ShowModal();
+        break;
+    case 5:
+        MetodKomb->ShowModal();
         break;
     }
 }

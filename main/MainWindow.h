@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the four method pages, the evaluation at one x, the buttons
+// The main window: the method pages, the evaluation at one x, the buttons
 // of the two aids and the solve request that fills the shared values.
 
 #include "platform/Controls.h"
@@ -60,6 +60,30 @@ class TForm1 : public TForm, public TRequestSource {
     TLabel* Label25;
     TEdit* Edit8;
     TBitBtn* BitBtn2;
+    // The secant page.
+    TLabel* Label26;
+    TLabel* Label27;
+    TEdit* Edit19;
+    TLabel* Label28;
+    TLabel* Label29;
+    TEdit* Edit20;
+    TLabel* Label30;
+    TEdit* Edit21;
+    TLabel* Label31;
+    TEdit* Edit22;
+    // The combined method's page.
+    TLabel* Label32;
+    TEdit* Edit23;
+    TLabel* Label33;
+    TEdit* Edit24;
+    TLabel* Label34;
+    TEdit* Edit25;
+    TLabel* Label35;
+    TEdit* Edit26;
+    TLabel* Label36;
+    TEdit* Edit27;
+    TLabel* Label37;
+    TEdit* Edit28;
 
     void Button1Click();
     void Button2Click();
@@ -83,6 +107,10 @@ class TForm1 : public TForm, public TRequestSource {
     void CreatePage1(QWidget* page);
     void CreatePage2(QWidget* page);
     void CreatePage3(QWidget* page);
+    void CreatePage4(QWidget* page);
+    void CreatePage5(QWidget* page);
+    // Widens the window and the page control when the tabs need it.
+    void FitTabs();
     TEdit* NumberField(QWidget* page, int left, int top, int width, const QString& text);
     TEdit* FormulaField(QWidget* page, int left, int top, int width, const QString& text);
     void SetTabOrder();

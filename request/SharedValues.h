@@ -27,6 +27,10 @@ enum class TFunctionField {
     TangentSecond,     // f''(x) of the tangent page
     Bisection,         // f(x) of the bisection page
     Iteration,         // g(x) of the iteration page
+    Secant,            // f(x) of the secant page
+    Combined,          // f(x) of the combined method's page
+    CombinedFirst,     // f'(x) of the combined method's page
+    CombinedSecond,    // f''(x) of the combined method's page
 };
 
 // What the windows ask of the main window without knowing it: the page on view,
@@ -35,10 +39,12 @@ enum class TFunctionField {
 class TRequestSource {
   public:
     virtual ~TRequestSource() = default;
-    // The index of the page on view: 0 chord, 1 tangent, 2 bisection, 3 iteration.
+    // The index of the page on view: 0 chord, 1 tangent, 2 bisection, 3 iteration,
+    // 4 secant, 5 combined.
     virtual int CurrentPage() const = 0;
     virtual std::string FunctionText(TFunctionField field) const = 0;
-    // Writes a and b into the fields of page `page` (the iteration page takes a only).
+    // Writes a and b into the fields of page `page` (the iteration page takes a
+    // only, the secant page takes them as x(0) and x(1)).
     virtual void WriteInterval(int page, const std::string& a, const std::string& b) = 0;
     // The solve request of the page on view, as "%РЕШИТЬ%" makes it.
     virtual void Solve() = 0;

@@ -73,6 +73,10 @@ std::string TGet_ab::FunctionText() {
         return ::FunctionText(TFunctionField::Tangent);
     case 2:
         return ::FunctionText(TFunctionField::Bisection);
+    case 4:
+        return ::FunctionText(TFunctionField::Secant);
+    case 5:
+        return ::FunctionText(TFunctionField::Combined);
     default:
         return ::FunctionText(TFunctionField::Chord);
     }

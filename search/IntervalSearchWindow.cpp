@@ -38,6 +38,10 @@ std::string TSetAB::FunctionText() {
         return ::FunctionText(TFunctionField::Tangent);
     case 2:
         return ::FunctionText(TFunctionField::Bisection);
+    case 4:
+        return ::FunctionText(TFunctionField::Secant);
+    case 5:
+        return ::FunctionText(TFunctionField::Combined);
     case 3:
         return ::FunctionText(TFunctionField::Iteration) + "-x";
     default:

@@ -6,6 +6,8 @@
 #include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "files/SaveFiles.h"
 #include "solution/SolutionRecorder.h"
@@ -165,6 +167,47 @@ TMethodReading Iteration() {
                   table.Rows << QStringList{QString::number(step.N), Shown(step.G),
                                             Shown(step.D)};
                   theory->Add(table, w);
+              }}}};
+}
+
+TMethodReading Secant() {
+    const TMetodSek* w = MetodSek;
+    return {4,
+            {kN, kX, kF, kDistance},
+            [] {
+                return QList<TInput>{Field("f(x)", Form1->Edit22), Field("x(0)", Form1->Edit19),
+                                     Field("x(1)", Form1->Edit20), Field("€", Form1->Edit21)};
+            },
+            {{MetodSek, false, w->Label26, [w](TIterationTable& table) {
+                  // Step n computes f at x(n−1) and x(n) and gives x(n+1): the
+                  // first step gives the rows of x(0) and x(1) too.
+                  const TSecantStep& step = w->LastStep();
+                  if (table.Rows.isEmpty())
+                      table.Rows << QStringList{"0", Shown(step.X0), Shown(step.F0), ""};
+                  if (table.Rows.size() < 2)
+                      table.Rows << QStringList{"1", Shown(step.X1), Shown(step.F1), ""};
+                  table.Rows.last()[2] = Shown(step.F1);
+                  table.Rows << QStringList{QString::number(step.N + 1), Shown(step.X), "",
+                                            Shown(step.D)};
+              }}}};
+}
+
+TMethodReading Combined() {
+    const TMetodKomb* w = MetodKomb;
+    return {5,
+            {kN, "a", "b", QStringLiteral("касательная из"), QStringLiteral("|a − b|")},
+            [] {
+                return QList<TInput>{Field("f(x)", Form1->Edit26),   Field("f'(x)", Form1->Edit27),
+                                     Field("f''(x)", Form1->Edit28), Field("a", Form1->Edit23),
+                                     Field("b", Form1->Edit24),      Field("€", Form1->Edit25)};
+            },
+            {{MetodKomb, false, w->Label26, [w](TIterationTable& table) {
+                  const TCombinedStep& step = w->LastStep();
+                  table.Rows << QStringList{QString::number(step.N), Shown(step.NewA),
+                                            Shown(step.NewB),
+                                            step.TangentAtA ? QStringLiteral("a")
+                                                            : QStringLiteral("b"),
+                                            Shown(step.W)};
               }}}};
 }
 
@@ -331,7 +374,7 @@ void AddTableButton(TGet_ab* window) {
 } // namespace
 
 void AttachSolutionRecords() {
-    for (const TMethodReading& reading : {Chord(), Tangent(), Bisection(), Iteration()})
+    for (const TMethodReading& reading : {Chord(), Tangent(), Bisection(), Iteration(), Secant(), Combined()})
         AddSolutionButtons(new TSolutionRecorder(reading));
     AddTableButton(Get_ab);
 }

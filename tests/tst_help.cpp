@@ -375,7 +375,7 @@ class TestHelp : public ProgramTest {
                                    control->metaObject()->className()));
             }
         }
-        QCOMPARE(Form1->ClientArea(), QSize(480, 327));
+        QCOMPARE(Form1->ClientArea(), MainWindowSize());
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(HelpWindow() && HelpWindow()->isVisible());
         HelpWindow()->close();

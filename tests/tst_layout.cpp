@@ -9,12 +9,15 @@
 #include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
+#include "methods/CombinedWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QtTest>
 
 #include <map>
@@ -227,6 +230,17 @@ class TestLayout : public QObject {
                 << 3 << QStringList{kBigEnd, e, kLongG} << 80;
             QTest::addRow("iteration, defaults, e %s", qPrintable(e))
                 << 3 << QStringList{"2", e, "(lg(x)+3)^(1/2)"} << 80;
+            QTest::addRow("secant, e %s", qPrintable(e))
+                << 4 << QStringList{kSmallEnd, kBigEnd, e, "x^3-2*x^2+3*x-5"} << 80;
+            QTest::addRow("secant, defaults, e %s", qPrintable(e))
+                << 4 << QStringList{"1,5", "2", e, "x^3-2*x^2+3*x-5"} << 80;
+            QTest::addRow("combined, e %s", qPrintable(e))
+                << 5
+                << QStringList{kSmallEnd, kBigEnd, e, "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"}
+                << 80;
+            QTest::addRow("combined, defaults, e %s", qPrintable(e))
+                << 5 << QStringList{"1,5", "2", e, "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"}
+                << 80;
         }
     }
 
@@ -234,21 +248,34 @@ class TestLayout : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(int, presses);
-        const QList<QList<TEdit*>> pageFields = {
-            {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3},
-            {},
-            {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15},
-            {Form1->Edit16, Form1->Edit17, Form1->Edit18}};
-        SetPage(page, pageFields[page], texts);
-        TStepForm* window = page == 0   ? static_cast<TStepForm*>(Form2)
-                            : page == 2 ? static_cast<TStepForm*>(MetodDel)
-                                        : static_cast<TStepForm*>(MetodIter);
-        QAbstractButton* next = page == 0   ? Form2->Button1
-                                : page == 2 ? MetodDel->Button1
-                                            : MetodIter->Button1;
+        SetPage(page, PageFields(page), texts);
+        const std::map<int, std::pair<TStepForm*, QAbstractButton*>> windows = {
+            {0, {Form2, Form2->Button1}},
+            {2, {MetodDel, MetodDel->Button1}},
+            {3, {MetodIter, MetodIter->Button1}},
+            {4, {MetodSek, MetodSek->Button1}},
+            {5, {MetodKomb, MetodKomb->Button1}}};
+        const auto [window, next] = windows.at(page);
         QStringList faults;
         QVERIFY(SolveIn(window, [&] { CheckSteps(window, next, presses, faults, "steps"); }));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Every page's tab title is whole in one row inside the main window, and the
+    // window is no wider than the tabs need.
+    void tabTitles() {
+        QTabBar* bar = Form1->TabbedNotebook1->tabBar();
+        QCOMPARE(bar->count(), 6);
+        const QRect window(QPoint(0, 0), Form1->ClientArea());
+        int right = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab(bar->mapTo(Form1, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+            QVERIFY2(window.contains(tab), qPrintable(bar->tabText(i)));
+            QVERIFY2(tab.width() > Advance(bar, bar->tabText(i)), qPrintable(bar->tabText(i)));
+            QCOMPARE(tab.top(), bar->mapTo(Form1, bar->tabRect(0).topLeft()).y());
+            right = std::max(right, tab.right() + 1);
+        }
+        QVERIFY(Form1->ClientArea().width() == 480 || Form1->ClientArea().width() <= right + 1);
     }
 
     // A window grows to hold its widest row and starts the next solution at its

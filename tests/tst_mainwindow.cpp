@@ -46,9 +46,9 @@ class TestMainWindow : public QObject {
         QCOMPARE(Form1->Edit18->text(), QString("(lg(x)+3)^(1/2)"));
         QVERIFY(Form1->Button1->isEnabled());
         QVERIFY(Form1->Button2->isEnabled());
-        // The given client area; the strip of the additions stands below it.
-        QCOMPARE(Form1->ClientArea(), QSize(480, 327));
-        QCOMPARE(Form1->width(), 480);
+        // The given client area, wider by what the tabs need; the strip of the
+        // additions stands below it.
+        QCOMPARE(Form1->ClientArea(), MainWindowSize());
         QCOMPARE(QString::fromStdString(ApplicationTitle()), ApplicationTitleText);
         // All eight windows exist and only the main window is shown.
         QVERIFY(Form1->isVisible());

@@ -142,7 +142,7 @@ class TestWindows : public ProgramTest {
         const QSize before = Form1->size();
         const QStringList covered = CoveredAfterResize(Form1, QSize(1, 1));
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
-        QCOMPARE(Form1->ClientArea(), QSize(480, 327));
+        QCOMPARE(Form1->ClientArea(), MainWindowSize());
         QCOMPARE(Form1->size(), before);
         Form1->resize(before);
     }

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,9 +73,18 @@ QList<TEdit*> PageFields(int page) {
         return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
     case 3:
         return {Form1->Edit16, Form1->Edit17, Form1->Edit18};
+    case 4:
+        return {Form1->Edit19, Form1->Edit20, Form1->Edit21, Form1->Edit22};
+    case 5:
+        return {Form1->Edit23, Form1->Edit24, Form1->Edit25,
+                Form1->Edit26, Form1->Edit27, Form1->Edit28};
     default:
         return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
     }
+}
+
+QSize MainWindowSize() {
+    return {std::max(480, Form1->TabbedNotebook1->tabBar()->sizeHint().width()), 327};
 }
 
 void SetField(TEdit* field, const QString& text) {

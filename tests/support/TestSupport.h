@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,8 +43,13 @@ void EnsureProgram();
 const TSaveDialogs& StandardSaveDialogs();
 
 // The fields of a page of the main window (0 chord, 1 tangent, 2 bisection,
-// 3 iteration) in tab order: a, b, e, then the function texts.
+// 3 iteration, 4 secant, 5 combined) in the order a (x(0)), b (x(1)), e, then
+// the function texts.
 QList<TEdit*> PageFields(int page);
+
+// The main window's client area: the given 480 × 327, wider by what the tabs
+// of the six pages need in one row.
+QSize MainWindowSize();
 
 // Puts a text into a field as the program would (no key filter).
 void SetField(TEdit* field, const QString& text);
