@@ -11,6 +11,14 @@
 #   docs/tangent-window.png       its steps window at step 2;
 #   docs/bisection-window.png     the bisection window at step 3;
 #   docs/iteration-window.png     the iteration window at step 3;
+#   docs/<method>-conditions.png, docs/<method>-convergence.png
+#                                 the pages "Условия" and "Сходимость" beside
+#                                 the chord, tangent, bisection and iteration
+#                                 windows above;
+#   docs/secant-window.png, docs/combined-window.png
+#                                 the secant and the combined method at their end;
+#   docs/check-window.png         a hand solution of the chord page's default
+#                                 equation with a slip, checked;
 #   docs/variants-window.png      the teacher's variants window with the set
 #                                 its default choices make.
 # Usage: sh scripts/screenshots.sh [program [long-number.png]]
@@ -31,6 +39,7 @@ LONG_TOLERANCE="0,00000001"
 # presses it.
 SOLVE_X=412 SOLVE_Y=208
 TAB_Y=10 CHORD_TAB_X=38 TANGENT_TAB_X=130 BISECTION_TAB_X=268 ITERATION_TAB_X=390
+SECANT_TAB_X=490 COMBINED_TAB_X=610
 
 install_tools() {
     missing=""
@@ -134,6 +143,16 @@ press_next() {
     done
 }
 
+# Shoots the pages "Условия" and "Сходимость" beside window $1 into
+# docs/$2-conditions.png and docs/$2-convergence.png, and brings the graph back.
+shoot_theory() {
+    xdotool key ctrl+2
+    shoot "$1" "docs/$2-conditions.png"
+    xdotool key ctrl+3
+    shoot "$1" "docs/$2-convergence.png"
+    xdotool key ctrl+1
+}
+
 # Saves the solution in the active method window as PDF through its file
 # dialog and pictures the first page.
 save_pdf_page() {
@@ -181,7 +200,16 @@ METHOD=$(solve_on_page "$CHORD_TAB_X")
 # Step 1 is shown when the window opens; step 4 ends the default equation.
 press_next 3
 shoot "$METHOD" docs/method-window.png
+shoot_theory "$METHOD" chord
 save_pdf_page "$METHOD"
+xdotool key ctrl+k
+CHECK=$(wait_for_new_window "$METHOD")
+for line in 1,8095 1,8406 1,8443 1,8437; do
+    xdotool type --delay 20 "$line"
+    xdotool key Return
+done
+xdotool key ctrl+Return
+shoot "$CHECK" docs/check-window.png
 
 long_number_step docs/long-number-after.png
 
@@ -192,16 +220,29 @@ press_next 1
 METHOD=$(wait_for_new_window "$START")
 press_next 1
 shoot "$METHOD" docs/tangent-window.png
+shoot_theory "$METHOD" tangent
 
 start_program
 METHOD=$(solve_on_page "$BISECTION_TAB_X")
 press_next 2
 shoot "$METHOD" docs/bisection-window.png
+shoot_theory "$METHOD" bisection
 
 start_program
 METHOD=$(solve_on_page "$ITERATION_TAB_X")
 press_next 2
 shoot "$METHOD" docs/iteration-window.png
+shoot_theory "$METHOD" iteration
+
+start_program
+METHOD=$(solve_on_page "$SECANT_TAB_X")
+press_next 5
+shoot "$METHOD" docs/secant-window.png
+
+start_program
+METHOD=$(solve_on_page "$COMBINED_TAB_X")
+press_next 5
+shoot "$METHOD" docs/combined-window.png
 
 start_program
 xdotool key --window "$MAIN" ctrl+shift+v

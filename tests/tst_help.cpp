@@ -414,6 +414,22 @@ class TestHelp : public ProgramTest {
                                   "Ctrl+0",
                                   "Сохранить как PNG…",
                                   "Сохранить как SVG…",
+                                  // The theory beside the steps.
+                                  "«Условия»",
+                                  "«Сходимость»",
+                                  "Ctrl+3",
+                                  "доля округления",
+                                  "порядок сходимости",
+                                  // The check of a hand solution.
+                                  "«Проверить моё решение»",
+                                  "Ctrl+K",
+                                  "от вашей предыдущей строки",
+                                  "«округлено иначе»",
+                                  // The teacher's variants.
+                                  "«Варианты заданий…»",
+                                  "Ctrl+Shift+V",
+                                  "Moodle XML",
+                                  "номер набора",
                                   // The solution out of the program.
                                   "«Копировать», Ctrl+C",
                                   "«Сохранить…», Ctrl+S",

@@ -204,7 +204,8 @@ class TConvergencePage : public TTheoryPage {
         chart_ = new QChartView(chart);
         chart_->setObjectName(QStringLiteral("convergenceChart"));
         chart_->setAccessibleName(QStringLiteral("График ошибок по шагам"));
-        chart_->setMinimumHeight(160);
+        // Below this height Qt Charts elides the step numbers to "…".
+        chart_->setMinimumHeight(210);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, chart_, 2);
     }
 
