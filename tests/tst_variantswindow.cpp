@@ -95,8 +95,14 @@ class TestVariantsWindow : public ProgramTest {
         QCOMPARE(window->Set().Variants.size(), std::size_t(200));
         for (int row = 0; row < window->Table->rowCount(); ++row) {
             const TVariant& v = window->Set().Variants[static_cast<std::size_t>(row)];
-            window->Table->selectRow(row);
-            QTest::mouseClick(window->OpenButton, Qt::LeftButton);
+            if (row % 2) {
+                window->Table->selectRow(row);
+                QTest::mouseClick(window->OpenButton, Qt::LeftButton);
+            } else {
+                auto* open = window->Table->findChild<QPushButton*>(QStringLiteral("openVariant%1").arg(v.Number));
+                QVERIFY(open);
+                QTest::mouseClick(open, Qt::LeftButton);
+            }
             QCOMPARE(Form1->TabbedNotebook1->currentIndex(), static_cast<int>(v.Request.Method));
             QString shown;
             int steps = 0;

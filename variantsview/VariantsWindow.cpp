@@ -146,12 +146,13 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     Note->setTextFormat(Qt::PlainText);
     Note->setWordWrap(true);
 
-    Table = new QTableWidget(0, 6);
+    Table = new QTableWidget(0, 7);
     Table->setObjectName(QStringLiteral("variantsTable"));
     Table->setAccessibleName(QStringLiteral("Варианты и ключи"));
     Table->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Метод"),
                                       QStringLiteral("Уравнение f(x) = 0"), QStringLiteral("Дано"),
-                                      QStringLiteral("Ключ: корень"), QStringLiteral("Шагов")});
+                                      QStringLiteral("Ключ: корень"), QStringLiteral("Шагов"),
+                                      QString()});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -240,6 +241,13 @@ void TVariantsWindow::Make() {
                                 Text(v.F), Given(v), Text(v.Root), QString::number(v.Steps)};
         for (int column = 0; column < cells.size(); ++column)
             Table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        // One click shows the variant's solution.
+        auto* open = new QPushButton(QStringLiteral("Открыть"));
+        open->setObjectName(QStringLiteral("openVariant%1").arg(v.Number));
+        open->setAccessibleName(QStringLiteral("Открыть вариант %1 в главном окне").arg(v.Number));
+        open->setAutoDefault(false);
+        connect(open, &QPushButton::clicked, this, [this, row] { RunHandler([this, row] { Open(row); }); });
+        Table->setCellWidget(row, static_cast<int>(cells.size()), open);
     }
     Table->resizeColumnsToContents();
     if (Table->rowCount() > 0)
