@@ -192,8 +192,10 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
     setAccessibleName(QStringLiteral("График функции"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
-    // The keys stay with the window's own controls.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab only, after the window's own controls, so that the
+    // keyboard's menu key opens the menu of fitting and saving; the first
+    // focus and Enter stay with the window's own buttons.
+    setFocusPolicy(Qt::TabFocus);
 
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);

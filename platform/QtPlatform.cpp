@@ -181,13 +181,33 @@ void TForm::UpdateFrame() {
                      std::max(size.height(), panel_->minimumSizeHint().height()));
     }
     size = QSize(std::max(size.width(), least.width()), size.height() + stripHeight);
+    const QRect before = frameGeometry();
     if (sizeable_) {
         setMinimumSize(least);
         resize(size);
     } else {
         setFixedSize(size);
     }
+    KeepOnScreen(before);
     PlaceExtras();
+}
+
+void TForm::KeepOnScreen(const QRect& before) {
+    const QScreen* screen = this->screen();
+    if (!isVisible() || !screen)
+        return;
+    // A window that grew past the screen's edge moves back in by as much as it
+    // grew past it; one the user dragged partly off stays where it was put.
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const auto back = [](int from, int end, int limit, int wasEnd, int first) {
+        const int over = end - std::max(limit, wasEnd);
+        return over > 0 ? std::max(std::min(first, from), from - over) : from;
+    };
+    const QPoint to(back(frame.left(), frame.right(), room.right(), before.right(), room.left()),
+                    back(frame.top(), frame.bottom(), room.bottom(), before.bottom(), room.top()));
+    if (to != frame.topLeft())
+        move(to);
 }
 
 void TForm::PlaceExtras() {

@@ -82,6 +82,9 @@ class TForm : public QDialog {
     // Sizes the window to the client area with the strip and the panel; the
     // panel gives up room first when the window would not fit the screen.
     void UpdateFrame();
+    // Moves the window back onto the screen as far as it grew past its edge
+    // from the frame `before`.
+    void KeepOnScreen(const QRect& before);
     // Places the strip and the panel in the window as it now is.
     void PlaceExtras();
 

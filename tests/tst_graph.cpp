@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextDocumentFragment>
 #include <QXYSeries>
 #include <QtTest>
@@ -752,6 +754,45 @@ class TestGraph : public QObject {
         QVERIFY(text.contains("<path") || text.contains("<polyline"));
         QVERIFY(!ViewOf(MetodDel)->SavePng(dir.filePath("missing/график.png")));
         QVERIFY(!ViewOf(MetodDel)->SaveSvg(dir.filePath("missing/график.svg")));
+    }
+
+    // Keyboard alone: Tab reaches the graph, and the menu key opens its menu
+    // with the saving; the window's first focus stays on its own button.
+    void keyboardReachesTheGraphMenu() {
+        bool firstFocusOwn = false;
+        bool reached = false;
+        QStringList offered;
+        QVERIFY(SolveOn(2, BisectionDefaults, [&](TForm* window) {
+            TGraphView* view = ViewOf(window);
+            firstFocusOwn = QApplication::focusWidget() != view;
+            for (int i = 0; i < 30 && !reached; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached = QApplication::focusWidget() == view;
+            }
+            if (!reached)
+                return;
+            QTimer poll;
+            QDeadlineTimer deadline(5000);
+            connect(&poll, &QTimer::timeout, [&] {
+                QWidget* popup = QApplication::activePopupWidget();
+                if (popup) {
+                    for (const QAction* action : popup->actions())
+                        offered << action->objectName();
+                    popup->close();
+                } else if (deadline.hasExpired()) {
+                    poll.stop();
+                }
+            });
+            poll.start(20);
+            // What the platform sends for the keyboard's menu key.
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, view->rect().center(),
+                                      view->mapToGlobal(view->rect().center()));
+            QCoreApplication::sendEvent(view, &menuKey);
+        }));
+        QVERIFY(firstFocusOwn);
+        QVERIFY(reached);
+        QVERIFY(offered.contains("graphSavePng"));
+        QVERIFY(offered.contains("graphSaveSvg"));
     }
 
     void savingThroughTheDialog_data() {

@@ -251,6 +251,40 @@ class TestSteps : public ProgramTest {
         QCOMPARE(ValA, double(afterBack));
     }
 
+    // A window that grows with its rows stays on the screen: moved aside, it
+    // comes back as far as it grew past the edge (here the numbers of a
+    // diverging iteration widen the rows to the whole screen).
+    void growingWindowStaysOnScreen() {
+        const bool graphs = GraphsShown();
+        ShowGraphs(false);
+        SetPage(3, {"2", "0,001", "2*x"});
+        QRect room;
+        QRect before;
+        QRect after;
+        QVERIFY(SolveInSteps([&](QWidget* opened) {
+            TStepForm* window = StepsWindow(opened);
+            room = window->screen()->availableGeometry();
+            // Aside, with room to the screen's edge.
+            window->move(room.right() - window->frameGeometry().width() - 10, room.top() + 20);
+            before = window->frameGeometry();
+            QTest::mouseClick(window->SolveToEndButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            after = window->frameGeometry();
+        }));
+        ShowGraphs(graphs);
+        QVERIFY2(room.contains(before), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(before.x())
+                                                       .arg(before.y())
+                                                       .arg(before.width())
+                                                       .arg(before.height())));
+        QVERIFY(after.width() > before.width());
+        QVERIFY2(room.contains(after), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(after.x())
+                                                      .arg(after.y())
+                                                      .arg(after.width())
+                                                      .arg(after.height())));
+    }
+
     // A new solution forgets the steps of the last one.
     void newSolutionClearsTheSteps() {
         SetPage(2, {"0", "1", "0,001", "x*x-0,6"});

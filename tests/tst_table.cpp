@@ -266,17 +266,22 @@ class TestTable : public QObject {
                                                  .arg(widestLine)));
     }
 
-    // A wide line that has never been in view is read whole too: the scroll
-    // bar is sized by every line, not by the lines drawn so far.
+    // A wide line that has never been in view, nor is the last, is read whole
+    // too: the scroll bar is sized by every line, not by the lines drawn so far
+    // or the last one. Measured with the font of the table's own memo.
     void wideLineOutOfViewReadableWhole() {
         TMemo memo(nullptr, 0, 0, 313, 273);
+        memo.setFont(Get_ab->Memo1->font());
         memo.show();
-        QStringList lines(100, QStringLiteral("x= 0,0068    f(x)= -4,9"));
-        const QString wide = QString("x= 0,00690000000000001    f(x)= -4,97939489149167 ").repeated(2);
-        lines << wide << lines;
-        memo.AddLines(lines);
+        const QStringList narrow(100, QStringLiteral("x= 0,0068    f(x)= -4,9"));
+        const QString wide =
+            QString("x= 0,00690000000000001    f(x)= -4,97939489149167 ").repeated(2);
+        memo.AddLines(narrow + QStringList{wide} + narrow);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        // The view shows the last lines; the wide one was never drawn.
+        const QRect wideRect = memo.visualRect(memo.model()->index(100, 0));
+        QVERIFY(!memo.viewport()->rect().intersects(wideRect));
         const int margin = memo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &memo) + 1;
         const int reach = memo.horizontalScrollBar()->maximum() + memo.viewport()->width() - margin;
         QVERIFY2(reach >= QFontMetrics(memo.font()).horizontalAdvance(wide),
