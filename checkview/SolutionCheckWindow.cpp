@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString CheckText = QStringLiteral("Проверить моё решение");
+const QString CheckTitle = QStringLiteral("Проверить моё решение");
 
 // How the lines are written for each method's page.
 QString HintFor(int page) {
@@ -89,8 +89,8 @@ std::map<const TStepForm*, TSolutionCheckWindow*>& Windows() {
 TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     : QDialog(window), window_(window), page_(page) {
     setObjectName(QStringLiteral("solutionCheck"));
-    setAccessibleName(CheckText);
-    setWindowTitle(CheckText + QStringLiteral(" — ") + window->windowTitle());
+    setAccessibleName(CheckTitle);
+    setWindowTitle(CheckTitle + QStringLiteral(" — ") + window->windowTitle());
 
     Hint = new QLabel(HintFor(page));
     Hint->setObjectName(QStringLiteral("checkHint"));
@@ -188,7 +188,7 @@ void AttachSolutionChecks() {
     for (const auto& [window, page] : windows) {
         auto* check = new TSolutionCheckWindow(window, page);
         Windows()[window] = check;
-        QPushButton* button = Button(CheckText, QStringLiteral("checkSolution"), CheckText);
+        QPushButton* button = Button(CheckTitle, QStringLiteral("checkSolution"), CheckTitle);
         const QKeySequence keys(Qt::CTRL | Qt::Key_K);
         button->setShortcut(keys);
         button->setFocusPolicy(Qt::TabFocus);

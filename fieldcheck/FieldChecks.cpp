@@ -21,7 +21,7 @@ namespace {
 // not to flash marks at every key, short enough to answer before the next look.
 constexpr int PauseMs = 400;
 
-enum class TMark { None, Warning, Refusal };
+enum class TFrameMark { None, Warning, Refusal };
 
 // A frame drawn over a field's own border. The field keeps its text, place,
 // size and look; the frame lets the mouse through.
@@ -34,34 +34,34 @@ class TCheckFrame : public QWidget {
         hide();
     }
 
-    void Show(TMark mark) {
+    void Show(TFrameMark mark) {
         mark_ = mark;
-        setProperty("mark", mark == TMark::Refusal   ? QStringLiteral("refusal")
-                            : mark == TMark::Warning ? QStringLiteral("warning")
+        setProperty("mark", mark == TFrameMark::Refusal   ? QStringLiteral("refusal")
+                            : mark == TFrameMark::Warning ? QStringLiteral("warning")
                                                      : QString());
         setGeometry(parentWidget()->rect());
-        setVisible(mark != TMark::None);
+        setVisible(mark != TFrameMark::None);
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QColor colour = mark_ == TMark::Refusal ? QColor(220, 0, 0) : QColor(230, 140, 0);
+        const QColor colour = mark_ == TFrameMark::Refusal ? QColor(220, 0, 0) : QColor(230, 140, 0);
         painter.setPen(QPen(colour, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 
   private:
-    TMark mark_ = TMark::None;
+    TFrameMark mark_ = TFrameMark::None;
 };
 
 // What a check found for one field.
 struct TFinding {
-    TMark Mark = TMark::None;
+    TFrameMark Mark = TFrameMark::None;
     QStringList Messages;
 
-    void Add(TMark mark, const std::string& message) {
+    void Add(TFrameMark mark, const std::string& message) {
         Mark = std::max(Mark, mark);
         Messages << QString::fromStdString(message);
     }
@@ -143,7 +143,7 @@ void TFieldChecks::CheckFields() {
     for (const TField& field : fields_) {
         const TTextVerdict verdict = CheckText(Text(field.Edit), field.NeedsX);
         if (!verdict.Sound())
-            findings[field.Edit].Add(verdict.Refused() ? TMark::Refusal : TMark::Warning,
+            findings[field.Edit].Add(verdict.Refused() ? TFrameMark::Refusal : TFrameMark::Warning,
                                      verdict.Message);
     }
     for (const TDerivativePage& page : derivativePages_)
@@ -157,8 +157,8 @@ void TFieldChecks::CheckDerivatives(const TDerivativePage& page,
                                     std::map<const QLineEdit*, TFinding>& findings) const {
     TFinding& first = findings[page.First];
     TFinding& second = findings[page.Second];
-    if (findings[page.F].Mark == TMark::Refusal || first.Mark == TMark::Refusal ||
-        second.Mark == TMark::Refusal)
+    if (findings[page.F].Mark == TFrameMark::Refusal || first.Mark == TFrameMark::Refusal ||
+        second.Mark == TFrameMark::Refusal)
         return;
     const std::optional<double> a = Number(page.A);
     const std::optional<double> b = Number(page.B);
@@ -166,9 +166,9 @@ void TFieldChecks::CheckDerivatives(const TDerivativePage& page,
         return;
     const std::string f = Text(page.F);
     if (const auto mismatch = CheckDerivative(f, Text(page.First), 1, *a, *b))
-        first.Add(TMark::Warning, mismatch->Message);
+        first.Add(TFrameMark::Warning, mismatch->Message);
     if (const auto mismatch = CheckDerivative(f, Text(page.Second), 2, *a, *b))
-        second.Add(TMark::Warning, mismatch->Message);
+        second.Add(TFrameMark::Warning, mismatch->Message);
 }
 
 std::optional<double> TFieldChecks::Number(const QLineEdit* field) {

@@ -70,12 +70,14 @@ QPushButton* StripButton(const QString& text, const QString& name, const QKeySeq
 
 TStepForm::TStepForm() : layout_(std::make_unique<TRowLayout>(this)) {
     connect(this, &TStepForm::SolutionStarted, this, [this] {
-        // A new solution starts in a window of the given size, with nothing to go back to.
+        // A new solution starts in a window of the given size, with nothing to
+        // go back to; the last solution's note goes first, so that it no longer
+        // widens the strip.
+        if (stopNote_)
+            stopNote_->hide();
         layout_->Shrink();
         back_.clear();
         opening_ = true;
-        if (stopNote_)
-            stopNote_->hide();
     });
 }
 
@@ -134,6 +136,8 @@ void TStepForm::AddStepButtons(QPushButton* next, std::function<void()> press) {
     stopNote_->setObjectName(QStringLiteral("stopNote"));
     stopNote_->setAccessibleName(QStringLiteral("Решение остановлено"));
     stopNote_->setTextFormat(Qt::PlainText);
+    // Wrapped, so that beside the row's buttons it never widens the window past a small screen.
+    stopNote_->setWordWrap(true);
     stopNote_->hide();
     Bind(solveToEnd_, &QPushButton::clicked, this, &TStepForm::SolveToEnd);
     Bind(stepBack_, &QPushButton::clicked, this, &TStepForm::StepBack);
