@@ -156,7 +156,8 @@ bool Fill(TVariant& variant, TMethod method, double a, double b, const TConditio
     variant.B = GeneralNumberText(b);
     variant.Request = TSolveRequest{method, variant.A, variant.B, request.E, variant.F, "", ""};
     switch (method) {
-    case TMethod::Tangent: {
+    case TMethod::Tangent:
+    case TMethod::Combined: {
         const TDerivatives d = DeriveTwice(variant.F);
         if (!d.First.Found() || !d.Second.Found() || !Sound(d.First.Text) || !Sound(d.Second.Text))
             return false;
@@ -169,6 +170,7 @@ bool Fill(TVariant& variant, TMethod method, double a, double b, const TConditio
         return FillIteration(variant, a, b, conditions);
     case TMethod::Chord:
     case TMethod::Bisection:
+    case TMethod::Secant:
         break;
     }
     return true;
@@ -258,6 +260,10 @@ std::string MethodTitle(TMethod method) {
         return "Метод касательных";
     case TMethod::Bisection:
         return "Метод половинного деления";
+    case TMethod::Secant:
+        return "Метод секущих";
+    case TMethod::Combined:
+        return "Комбинированный метод";
     case TMethod::Iteration:
         break;
     }
@@ -266,7 +272,8 @@ std::string MethodTitle(TMethod method) {
 
 std::string TaskText(const TVariant& variant) {
     static const char* const by[] = {"методом хорд", "методом касательных",
-                                     "методом половинного деления", "методом итераций"};
+                                     "методом половинного деления", "методом итераций",
+                                     "методом секущих", "комбинированным методом"};
     const std::string method = by[static_cast<int>(variant.Request.Method)];
     const std::string interval = "[" + variant.A + " ; " + variant.B + "]";
     const std::string e = "e = " + variant.Request.E;
