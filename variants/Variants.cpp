@@ -117,13 +117,6 @@ std::optional<TConditions> Applies(const std::string& f, double a, double b,
     return conditions;
 }
 
-// λ = 1/M1 to two significant digits, rounded toward 0, so that λ·|f'| ≤ 1.
-std::string LambdaText(double m1) {
-    const double lambda = 1 / m1;
-    const double unit = std::pow(10.0, std::floor(std::log10(lambda)) - 1);
-    return GeneralNumberText(std::floor(lambda / unit) * unit);
-}
-
 // Fills the iteration's page: x(0) the middle of [a; b], g(x) = x − λ·f(x) with
 // λ signed as f'; false when g is too long or q is not below 1.
 bool FillIteration(TVariant& variant, double a, double b, const TConditions& conditions) {
@@ -250,6 +243,12 @@ TVariantSet MakeVariants(const TVariantRequest& request) {
                         std::to_string(request.Count) +
                         ". Различных уравнений этого вида, подходящих методу, меньше.";
     return set;
+}
+
+std::string LambdaText(double m1) {
+    const double lambda = 1 / m1;
+    const double unit = std::pow(10.0, std::floor(std::log10(lambda)) - 1);
+    return GeneralNumberText(std::floor(lambda / unit) * unit);
 }
 
 std::string MethodTitle(TMethod method) {
