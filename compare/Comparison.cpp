@@ -136,7 +136,7 @@ void AddSteps(TTheory& theory, const std::vector<Step>& steps, bool lastFaulted,
         theory.Add(Approximation(steps[i], digits));
 }
 
-// The last bound, the true error by step and of the root, from the theory.
+// The last step's bound and the root's true error, from the theory.
 void Theory(const TWholeSolution& s, TCompareRow& row) {
     const TSolveRequest& r = row.Request;
     TTheoryInput in;
@@ -165,11 +165,10 @@ void Theory(const TWholeSolution& s, TCompareRow& row) {
     AddSteps(theory, s.IterationSteps, faulted, in.Digits);
     AddSteps(theory, s.SecantSteps, faulted, in.Digits);
     AddSteps(theory, s.CombinedSteps, faulted, in.Digits);
+    if (!s.Ended)
+        return;
     const std::vector<TStepTheory> steps = theory.Steps();
-    for (const TStepTheory& t : steps)
-        if (t.Error && !(s.Start && t.N == 0))
-            row.Errors.push_back(*t.Error);
-    if (!s.Ended || steps.empty())
+    if (steps.empty())
         return;
     row.Bound = steps.back().Bound;
     if (const TEstimate& root = theory.Root(); root.Value)

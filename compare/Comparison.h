@@ -34,7 +34,6 @@ struct TCompareRow {
     std::optional<double> Residual;     // |f(root)|
     std::optional<double> Bound;        // the last step's bound, with the rounding's share
     std::optional<double> Error;        // |root − ξ|
-    std::vector<double> Errors;         // the true error by step
 };
 
 // Every method in the order of the pages. `limit` bounds each solution's steps.

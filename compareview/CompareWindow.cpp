@@ -122,10 +122,14 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TCompareWindow::Compare() {
     const TCompareInput in = PageInput();
+    // An empty field shows as a dash: the rows say what is wrong with it.
+    const auto field = [](const std::string& text) { return text.empty() ? "—" : text; };
     Subject->setText(in.Page == TMethod::Iteration
-                         ? Shown("x = g(x), g(x) = " + in.F + ", x(0) = " + in.A + ", e = " + in.E)
-                         : Shown("f(x) = " + in.F + ", [a; b] = [" + in.A + "; " + in.B +
-                                "], e = " + in.E + " (секущие: x(0) = a, x(1) = b)"));
+                         ? Shown("x = g(x), g(x) = " + field(in.F) + ", x(0) = " + field(in.A) +
+                                 ", e = " + field(in.E))
+                         : Shown("f(x) = " + field(in.F) + ", [a; b] = [" + field(in.A) + "; " +
+                                 field(in.B) + "], e = " + field(in.E) +
+                                 " (секущие: x(0) = a, x(1) = b)"));
     rows_ = CompareMethods(in);
     Table->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
