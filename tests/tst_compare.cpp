@@ -164,7 +164,9 @@ class TestCompare : public ProgramTest {
         window->close();
     }
 
-    // A page whose derivative grows steeply: q of x − λ·f(x) stays below 1 only with λ = 1/M1.
+    // The chord page's defaults from the iteration's side: M1 = f'(2) = 7, so λ = 0,14
+    // (1/7 to two places, toward 0), signed as f' > 0; q = 1 − 0,14·m1 = 1 − 0,14·3,75
+    // = 0,475; x(0) the middle of [1,5; 2]; the table's text has its subject, header and six rows.
     void iterationFormStated() {
         SetPage(0, {"1,5", "2", "0,001", kCubic});
         TCompareWindow* window = Compare();
