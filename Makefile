@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 # The tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_TESTS = tst_evaluator tst_numbertexts tst_filters tst_evaluator_random tst_headless_user \
              tst_plaintext tst_textcheck tst_derivativecheck tst_derive tst_solve \
-             tst_theory tst_variants tst_checker
+             tst_theory tst_variants tst_checker tst_wholesolution
 
 # What the program needs, and the program alone: the quickest way to its window.
 program:

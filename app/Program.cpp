@@ -2,6 +2,7 @@
 #include "app/Translations.h"
 
 #include "checkview/SolutionCheckWindow.h"
+#include "compareview/CompareWindow.h"
 #include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
@@ -43,5 +44,6 @@ void CreateProgram() {
     AttachTheoryViews();
     AttachDerivativeFill();
     AttachVariants();
+    AttachCompare();
     AttachSolutionChecks();
 }

@@ -64,7 +64,8 @@ std::optional<TWholeSolution> SolveWhole(const TSolveRequest& request, int limit
     if (request.Method != TMethod::Iteration)
         s.State.ValB = ConvertNumber(request.B);
     s.State.Eps = ConvertNumber(request.E);
-    if (request.Method == TMethod::Chord || request.Method == TMethod::Bisection) {
+    if (request.Method == TMethod::Chord || request.Method == TMethod::Bisection ||
+        request.Method == TMethod::Combined) {
         try {
             if (!SignsDiffer(request.F, s.State.ValA, s.State.ValB, evaluate))
                 return std::nullopt;
@@ -104,6 +105,16 @@ std::optional<TWholeSolution> SolveWhole(const TSolveRequest& request, int limit
     case TMethod::Iteration:
         RunSteps(s, s.IterationSteps, limit, [&](TIterationStep& step) {
             IterationStep(s.State, request.F, evaluate, view, step);
+        });
+        break;
+    case TMethod::Secant:
+        RunSteps(s, s.SecantSteps, limit, [&](TSecantStep& step) {
+            SecantStep(s.State, request.F, evaluate, view, step);
+        });
+        break;
+    case TMethod::Combined:
+        RunSteps(s, s.CombinedSteps, limit, [&](TCombinedStep& step) {
+            CombinedStep(s.State, request.F, request.DF, request.D2F, evaluate, view, step);
         });
         break;
     }

@@ -6,22 +6,24 @@
 
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
+#include "solve/CombinedSteps.h"
 #include "solve/IterationSteps.h"
+#include "solve/SecantSteps.h"
 #include "solve/TangentSteps.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class TMethod { Chord, Tangent, Bisection, Iteration };
+enum class TMethod { Chord, Tangent, Bisection, Iteration, Secant, Combined };
 
 // What a solve request reads from a method's page, as typed.
 struct TSolveRequest {
     TMethod Method = TMethod::Chord;
-    std::string A, B; // the ends; the iteration's x(0) in A, B unused
+    std::string A, B; // the ends; the secant's x(0), x(1); the iteration's x(0) in A, B unused
     std::string E;    // the tolerance
     std::string F;    // f; g of x = g(x) for the iteration
-    std::string DF, D2F; // the tangent's f' and f''
+    std::string DF, D2F; // the tangent's and the combined method's f' and f''
 };
 
 struct TWholeSolution {
@@ -37,6 +39,8 @@ struct TWholeSolution {
     std::vector<TTangentStep> TangentSteps;
     std::vector<TBisectionStep> BisectionSteps;
     std::vector<TIterationStep> IterationSteps;
+    std::vector<TSecantStep> SecantSteps;
+    std::vector<TCombinedStep> CombinedSteps;
 };
 
 // The solve request's check of [a; b]: false when f has the same sign, never
@@ -44,5 +48,5 @@ struct TWholeSolution {
 bool SignsDiffer(const std::string& f, double a, double b, const TEvaluate& evaluate);
 
 // Solves `request` with at most `limit` steps; nothing when the solve request
-// would refuse [a; b] (chord, bisection).
+// would refuse [a; b] (chord, bisection, combined).
 std::optional<TWholeSolution> SolveWhole(const TSolveRequest& request, int limit);

@@ -75,6 +75,15 @@ void RunSolution(TTheory& theory, const char* eps, const std::string& f2 = "") {
             IterationStep(s, in.F, evaluate, view, step);
         });
         break;
+    case TTheoryMethod::Secant:
+        Solve<TSecantStep>(theory, s.Digits,
+                           [&](TSecantStep& step) { SecantStep(s, in.F, evaluate, view, step); });
+        break;
+    case TTheoryMethod::Combined:
+        Solve<TCombinedStep>(theory, s.Digits, [&](TCombinedStep& step) {
+            CombinedStep(s, in.F, in.DF, in.D2F, evaluate, view, step);
+        });
+        break;
     }
 }
 
@@ -116,6 +125,8 @@ class TestTheory : public QObject {
     void iterationQ();
     void tangentDefaultsTypedDerivativesChecked();
     void tangentStartCondition();
+    void secantDefaultsByHand();
+    void combinedDefaultsByHand();
     void uncomputableQuantitiesAreSentences_data();
     void uncomputableQuantitiesAreSentences();
     void noFixedEndWhenSecondDerivativeChangesSign();
@@ -218,6 +229,64 @@ void TestTheory::tangentStartCondition() {
     QVERIFY(HasLine(wrong.Conditions(), "не выполнено"));
 }
 
+// The secant page's defaults, x(0) = 1,5, x(1) = 2: m1 = f'(1,5) = 3,75 as for
+// the chord. Its steps show x(2) = 1,8095, …, x(5) = 1,844 (four places); the
+// bound of x(5) is |f(1,844)|/3,75 with f(1,844) = 1,844³ − 2·1,844² + 3·1,844 − 5
+// = 6,270204… − 6,800672 + 5,532 − 5 ≈ 0,0015476, so ≈ 0,000413; no rounding share.
+void TestTheory::secantDefaultsByHand() {
+    TTheory theory(Input(TTheoryMethod::Secant, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
+    const TConditions k = theory.Conditions();
+    QVERIFY(k.SignChange.value_or(false) && k.FirstKeepsSign.value_or(false));
+    QCOMPARE(k.M1Min.Value.value_or(0), 3.75);
+    QVERIFY2(HasLine(k, "Оценка секущих |x(n) − ξ| ≤ |f(x(n))|/m1"), qPrintable(Lines(k)));
+    RunSolution(theory, "0,001");
+    const std::vector<TStepTheory> steps = theory.Steps();
+    QCOMPARE(steps.size(), std::size_t(4));
+    QCOMPARE(steps.front().N, 2);
+    QCOMPARE(steps.back().N, 5);
+    QCOMPARE(steps.back().X, 1.844);
+    const double f = 1.844 * 1.844 * 1.844 - 2 * 1.844 * 1.844 + 3 * 1.844 - 5;
+    QVERIFY(std::fabs(f - 0.0015476) < 1e-7);
+    QVERIFY(steps.back().Bound);
+    QVERIFY(std::fabs(*steps.back().Bound - f / 3.75) < 1e-9);
+    QCOMPARE(steps.back().Share, 0.0);
+    QCOMPARE(steps.back().ResidualBound, steps.back().Bound);
+    QCOMPARE(steps.back().BoundText,
+             std::string("|x(n) − ξ| ≤ |f(x(n))|/m1 = 0,0015476/3,75 = 0,000413"));
+    QVERIFY(*steps.back().Bound >= *steps.back().Error);
+}
+
+// The combined page's defaults, [1,5; 2] with e 0,001: f·f'' > 0 at 2, so the
+// tangent starts there. Step 1 gives [1,8095; 1,8571], step 2 [1,8433; 1,8438]
+// and the root 1,8436: the bound is 0,0005/2 = 0,00025 with the root's own
+// rounding |1,8436 − 1,84355| = 0,00005 and the larger drift of the ends'
+// formulas, the chord's: h + h·(1 + 1,8433)/(0,2738 − h) + h·0,0476·(0,1953 +
+// 0,0785 + 2h)/(0,2738 − h)² ≈ 0,000578 with h = 0,00005.
+void TestTheory::combinedDefaultsByHand() {
+    TTheoryInput in = Input(TTheoryMethod::Combined, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001");
+    in.DF = "3*x^2-4*x+3";
+    in.D2F = "6*x-4";
+    TTheory theory(in);
+    const TConditions k = theory.Conditions();
+    QCOMPARE(k.FixedEnd.value_or(0), 2.0);
+    QVERIFY2(HasLine(k, "Касательная проводится из конца 2: f(2)·f''(2) = 1 · 8 = 8 > 0"),
+             qPrintable(Lines(k)));
+    QVERIFY2(HasLine(k, "f' и f'' сохраняют знак"), qPrintable(Lines(k)));
+    RunSolution(theory, "0,001");
+    const std::vector<TStepTheory> steps = theory.Steps();
+    QCOMPARE(steps.size(), std::size_t(2));
+    QCOMPARE(steps.front().X, (1.8095 + 1.8571) / 2);
+    QCOMPARE(steps.back().X, 1.8436);
+    QVERIFY(std::fabs(steps.back().Textbook - 0.00025) < 1e-12);
+    QVERIFY(std::fabs(steps.back().Share - 0.000628) < 0.000001);
+    // 1,8438 − 1,8433 is a hair above 0,0005 in double: the half shows rounded up.
+    QVERIFY2(steps.back().BoundText.rfind("|x(n) − ξ| ≤ |b(n) − a(n)|/2 = 0,0005/2 = 0,000251; с долей "
+                                          "округления", 0) == 0,
+             steps.back().BoundText.c_str());
+    for (const TStepTheory& t : steps)
+        QVERIFY(t.Bound && t.Error && *t.Bound >= *t.Error);
+}
+
 void TestTheory::uncomputableQuantitiesAreSentences_data() {
     QTest::addColumn<QString>("f");
     QTest::addColumn<double>("a");
@@ -262,7 +331,8 @@ void TestTheory::boundsHold_data() {
     QTest::addColumn<QString>("eps");
     QTest::addColumn<double>("order"); // 0: not checked
     const auto chord = TTheoryMethod::Chord, tangent = TTheoryMethod::Tangent,
-               halving = TTheoryMethod::Bisection, iteration = TTheoryMethod::Iteration;
+               halving = TTheoryMethod::Bisection, iteration = TTheoryMethod::Iteration,
+               secant = TTheoryMethod::Secant, combined = TTheoryMethod::Combined;
     QTest::newRow("chord defaults") << chord << "x^3-2*x^2+3*x-5" << "" << "" << 1.5 << 2.0 << "0,001" << 1.0;
     QTest::newRow("chord x^3-x-1") << chord << "x^3-x-1" << "" << "" << 1.0 << 2.0 << "0,00001" << 1.0;
     QTest::newRow("chord cos") << chord << "cos(x)-x" << "" << "" << 0.0 << 1.0 << "0,0001" << 1.0;
@@ -278,6 +348,12 @@ void TestTheory::boundsHold_data() {
     QTest::newRow("iteration defaults") << iteration << "(lg(x)+3)^(1/2)" << "" << "" << 2.0 << 0.0 << "0,001" << 0.0;
     QTest::newRow("iteration cos") << iteration << "cos(x)" << "" << "" << 1.0 << 0.0 << "0,00001" << 1.0;
     QTest::newRow("iteration cube root") << iteration << "(x+1)^(1/3)" << "" << "" << 1.0 << 0.0 << "0,000001" << 1.0;
+    QTest::newRow("secant defaults") << secant << "x^3-2*x^2+3*x-5" << "" << "" << 1.5 << 2.0 << "0,001" << 0.0;
+    QTest::newRow("secant x^3-x-1") << secant << "x^3-x-1" << "" << "" << 1.0 << 2.0 << "0,0000001" << 1.6;
+    QTest::newRow("secant cos") << secant << "cos(x)-x" << "" << "" << 0.0 << 1.0 << "0,0001" << 0.0;
+    QTest::newRow("combined defaults") << combined << "x^3-2*x^2+3*x-5" << "3*x^2-4*x+3" << "6*x-4" << 1.5 << 2.0 << "0,001" << 0.0;
+    QTest::newRow("combined x*x-2 from a") << combined << "x*x-2" << "2*x" << "2" << -2.0 << -1.0 << "0,00001" << 0.0;
+    QTest::newRow("combined lg") << combined << "x*lg(x)-1" << "lg(x)+1/ln(10)" << "1/x/ln(10)" << 2.0 << 3.0 << "0,000001" << 0.0;
     QTest::newRow("iteration root of 2") << iteration << "x-(x*x-2)/4" << "" << "" << 1.0 << 0.0 << "0,0001" << 1.0;
 }
 

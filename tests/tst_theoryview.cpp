@@ -8,7 +8,9 @@
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 #include "tests/support/TestSupport.h"
@@ -24,7 +26,7 @@
 namespace {
 
 const QList<TStepForm*> Windows() {
-    return {Form2, MetodKas, MetodKas2, MetodDel, MetodIter};
+    return {Form2, MetodKas, MetodKas2, MetodDel, MetodIter, MetodSek, MetodKomb};
 }
 
 TGraphPanel* PanelOf(const TForm* window) {
@@ -104,6 +106,39 @@ class TestTheoryView : public ProgramTest {
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + ("\n" + text)));
     }
 
+    // The secant's and the combined method's defaults solved to the end, worked
+    // by hand: the secant's bound |f(1,844)|/m1 = 0,0015476/3,75, no rounding
+    // share; the combined method's tangent from 2 and its last bracket.
+    void newMethodsConditions_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("lines");
+        const QString cubic = "x^3-2*x^2+3*x-5";
+        QTest::newRow("secant") << 4 << QStringList{"1,5", "2", "0,001", cubic}
+                                << QStringList{"m1 = min|f'| ≈ 3,75 при x ≈ 1,5",
+                                               "Оценка секущих |x(n) − ξ| ≤ |f(x(n))|/m1 верна",
+                                               "Шаг 5: x(5) = 1,844",
+                                               "|x(n) − ξ| ≤ |f(x(n))|/m1 = 0,0015476/3,75 = 0,000413"};
+        QTest::newRow("combined")
+            << 5 << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
+            << QStringList{"f'(x) = 3*x^2-4*x+3 (как введена)",
+                           "Касательная проводится из конца 2: f(2)·f''(2) = 1 · 8 = 8 > 0",
+                           "f' и f'' сохраняют знак", "Шаг 2: x(2) = 1,8436",
+                           "|x(n) − ξ| ≤ |b(n) − a(n)|/2 = 0,0005/2 = 0,000251"};
+    }
+
+    void newMethodsConditions() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, lines);
+        ShowPage(1);
+        QString text;
+        QVERIFY(Solve(page, fields, 20,
+                      [&](QWidget* window) { text = PageText(window, "conditionsText"); }));
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + "\n" + text));
+    }
+
     // The keys bring the hidden panel back with the page asked for.
     void keysShowThePage() {
         QVERIFY(Solve(2, {"0", "1", "0,001", "x*x-0,6"}, 0, [](QWidget* window) {
@@ -152,13 +187,16 @@ class TestTheoryView : public ProgramTest {
     // The same solves show, keep and ask exactly the same with the pages on
     // view and with the panel hidden.
     void identicalSolves() {
+        std::vector<SolveCase> solves = StandardSolves();
+        for (const SolveCase& solve : NewMethodSolves())
+            solves.push_back(solve);
         ShowGraphs(false);
-        const QStringList hidden = Transcript(StandardSolves());
+        const QStringList hidden = Transcript(solves);
         ShowGraphs(true);
         for (int page = 1; page <= 2; ++page) {
             ShowPage(page);
             const int before = TTheoryTrack::Made();
-            const QStringList shown = Transcript(StandardSolves());
+            const QStringList shown = Transcript(solves);
             QVERIFY(TTheoryTrack::Made() > before);
             QCOMPARE(shown.size(), hidden.size());
             for (qsizetype i = 0; i < shown.size(); ++i)

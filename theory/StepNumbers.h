@@ -6,7 +6,9 @@
 
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
+#include "solve/CombinedSteps.h"
 #include "solve/IterationSteps.h"
+#include "solve/SecantSteps.h"
 #include "solve/TangentSteps.h"
 #include "theory/Theory.h"
 
@@ -16,3 +18,7 @@ TApproximation Approximation(const TTangentStart& start, int digits);
 TApproximation Approximation(const TTangentStep& step, int digits);
 TApproximation Approximation(const TBisectionStep& step, int digits);
 TApproximation Approximation(const TIterationStep& step, int digits);
+// x(n + 1), the approximation secant step n computes, numbered as it shows it.
+TApproximation Approximation(const TSecantStep& step, int digits);
+// The midpoint of the new [a; b], the root at the end; the bracket in A and B.
+TApproximation Approximation(const TCombinedStep& step, int digits);

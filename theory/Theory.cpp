@@ -247,6 +247,33 @@ void ChordConditions(TContext& c, TConditions& k, const TText& df, const TText& 
         k.Lines.push_back("f'' меняет знак: неподвижный конец по теории не гарантирован.");
 }
 
+// The secant: the interval of x(0) and x(1), where m1 is found for its bound.
+void SecantConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
+    IntervalConditions(c, k, df, d2f);
+    k.Lines.push_back("Оценка секущих |x(n) − ξ| ≤ |f(x(n))|/m1 верна, пока корень и x(n) лежат "
+                      "на отрезке между x(0) и x(1), где найдено m1.");
+}
+
+// The combined method brackets the root while f' and f'' keep their signs;
+// the tangent starts from the end where f·f'' > 0.
+void CombinedConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
+    IntervalConditions(c, k, df, d2f);
+    std::string ta, tb;
+    const auto pa = FourierProduct(c, d2f, c.In.A, ta);
+    const auto pb = FourierProduct(c, d2f, c.In.B, tb);
+    if (pa && pb && (*pa > 0) != (*pb > 0))
+        k.FixedEnd = *pa > 0 ? c.In.A : c.In.B;
+    if (k.FixedEnd)
+        k.Lines.push_back("Касательная проводится из конца " + ValueText(*k.FixedEnd) + ": " +
+                          (*k.FixedEnd == c.In.A ? ta : tb) + " > 0; хорда — с другого конца.");
+    else
+        k.Lines.push_back("Конец для касательной не определён: " + (pa && pb ? ta + "; " + tb : pa ? tb : ta) +
+                          ".");
+    k.Lines.push_back(k.FirstKeepsSign.value_or(false) && k.SecondKeepsSign.value_or(false)
+                          ? "f' и f'' сохраняют знак: корень на каждом шаге лежит между новыми a и b."
+                          : "f' или f'' не сохраняет знак: вилка [a; b] вокруг корня не гарантирована.");
+}
+
 void TangentConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
     IntervalConditions(c, k, df, d2f);
     std::string text;
@@ -344,6 +371,12 @@ TConditions TTheory::Conditions() {
         case TTheoryMethod::Iteration:
             IterationConditions(c, k, cache.DF, cache.D2F);
             break;
+        case TTheoryMethod::Secant:
+            SecantConditions(c, k, cache.DF, cache.D2F);
+            break;
+        case TTheoryMethod::Combined:
+            CombinedConditions(c, k, cache.DF, cache.D2F);
+            break;
         }
         cache.HaveBase = true;
     }
@@ -403,6 +436,8 @@ TConditions TTheory::Conditions() {
         }
         break;
     case TTheoryMethod::Tangent:
+    case TTheoryMethod::Secant:
+    case TTheoryMethod::Combined:
         break;
     }
     return k;
@@ -460,6 +495,25 @@ void SetBound(TStepTheory& t, const std::string& formula, const std::string& num
         t.BoundText += "; с долей округления (числа шагов округлены до " +
                        std::to_string(digits + 1) + " знаков) " + BoundNumberText(parts.Share) +
                        ": " + BoundNumberText(*t.Bound);
+}
+
+// |x(n) − ξ| ≤ |f(x(n))|/m1 with f at the shown x(n), where m1 holds: between
+// x(0) and x(1), with the root there. The rounding has no share in it.
+void SecantBound(TContext& c, const TConditions& k, const TApproximation& s, TStepTheory& t) {
+    const double lo = std::min(c.In.A, c.In.B), hi = std::max(c.In.A, c.In.B);
+    std::string why;
+    if (!k.M1Min.Value)
+        t.BoundText = "Оценка секущих неприменима: " + k.M1Min.Why;
+    else if (!k.SignChange.value_or(false))
+        t.BoundText = "Оценка секущих неприменима: f(x(0)) и f(x(1)) одного знака, корень между "
+                      "ними не гарантирован.";
+    else if (s.X < lo || s.X > hi)
+        t.BoundText = "Оценка секущих неприменима: x(n) вне отрезка между x(0) и x(1), где найдено m1.";
+    else if (const auto f = ValueAt(c, c.In.F, s.X, why, "f"))
+        SetBound(t, "|x(n) − ξ| ≤ |f(x(n))|/m1", ValueText(std::fabs(*f)) + "/" + ValueText(*k.M1Min.Value),
+                 {std::fabs(*f) / *k.M1Min.Value, 0}, c.In.Digits);
+    else
+        t.BoundText = why;
 }
 
 } // namespace
@@ -588,6 +642,21 @@ std::vector<TStepTheory> TTheory::Steps() {
                          {qq / (1 - qq) * *s.Step, s.Drift / (1 - qq)}, input_.Digits);
             }
             break;
+        case TTheoryMethod::Secant:
+            SecantBound(c, k, s, t);
+            break;
+        case TTheoryMethod::Combined: {
+            const double w = std::fabs(s.B - s.A);
+            if (cache.TypedWrong)
+                t.BoundText = "Вилка не гарантирована: шаги идут по введённым производным, а они "
+                              "не производные f.";
+            else if (!k.FirstKeepsSign.value_or(false) || !k.SecondKeepsSign.value_or(false))
+                t.BoundText = "Вилка не гарантирована: f' или f'' не сохраняет знак на [a; b].";
+            else
+                SetBound(t, "|x(n) − ξ| ≤ |b(n) − a(n)|/2", ValueText(w) + "/2", {w / 2, s.Drift},
+                         input_.Digits);
+            break;
+        }
         }
         // Every method: |f(x(n))|/m1, with f at the shown x(n) in full precision.
         std::string why;
@@ -602,6 +671,9 @@ std::vector<TStepTheory> TTheory::Steps() {
             } else {
                 t.ResidualText = g ? "Оценка через невязку неприменима: нет q < 1." : why;
             }
+        } else if (input_.Method == TTheoryMethod::Secant) {
+            // The secant's own bound is this one.
+            t.ResidualBound = t.Bound;
         } else if (!k.M1Min.Value) {
             t.ResidualText = "Оценка |f(x(n))|/m1 неприменима: " + k.M1Min.Why;
         } else if (const auto f = ValueAt(c, input_.F, s.X, why, "f")) {

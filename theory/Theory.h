@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-enum class TTheoryMethod { Chord, Tangent, Bisection, Iteration };
+enum class TTheoryMethod { Chord, Tangent, Bisection, Iteration, Secant, Combined };
 
 // What the solution started from.
 struct TTheoryInput {
     TTheoryMethod Method = TTheoryMethod::Chord;
     std::string F;       // f; g, of x = g(x), for the iteration
-    std::string DF, D2F; // f' and f'' as typed (tangent page); empty: derived from F
-    double A = 0, B = 0; // the ends the steps work on (not the iteration)
+    std::string DF, D2F; // f' and f'' as typed (tangent, combined); empty: derived from F
+    double A = 0, B = 0; // the ends the steps work on (not the iteration); the secant's x(0), x(1)
     double X0 = 0;       // x(0): the tangent's chosen start, the iteration's start
     double Eps = 0;      // the tolerance e
     int Digits = 0;      // the places of the tolerance text; values show Digits + 1
@@ -53,7 +53,7 @@ struct TConditions {
     std::optional<bool> FirstKeepsSign;  // f' (g' for the iteration) keeps its sign
     std::optional<bool> SecondKeepsSign; // f''
     TEstimate M1Min, M1Max, M2Max;       // m1 = min|f'|, M1 = max|f'|, M2 = max|f''|
-    std::optional<double> FixedEnd;      // chord: the end d with f(d)·f''(d) > 0
+    std::optional<double> FixedEnd;      // chord: the end d with f(d)·f''(d) > 0; combined: the tangent's
     std::optional<bool> StartHolds;      // tangent: f(x0)·f''(x0) > 0
     std::optional<int> AprioriSteps;     // bisection, iteration: the a priori count
     TEstimate Q;                         // iteration: max|g'| over the span so far

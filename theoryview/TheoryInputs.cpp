@@ -3,7 +3,9 @@
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 #include "platform/Faults.h"
@@ -24,6 +26,10 @@ const TEdit* ToleranceField(TTheoryMethod method) {
         return Form1->Edit13;
     case TTheoryMethod::Bisection:
         return Form1->Edit14;
+    case TTheoryMethod::Secant:
+        return Form1->Edit21;
+    case TTheoryMethod::Combined:
+        return Form1->Edit25;
     case TTheoryMethod::Iteration:
         break;
     }
@@ -47,6 +53,10 @@ QList<TStepForm*> TheoryWindows(TTheoryMethod method) {
         return {MetodKas, MetodKas2};
     case TTheoryMethod::Bisection:
         return {MetodDel};
+    case TTheoryMethod::Secant:
+        return {MetodSek};
+    case TTheoryMethod::Combined:
+        return {MetodKomb};
     case TTheoryMethod::Iteration:
         break;
     }
@@ -87,6 +97,18 @@ std::optional<TTheoryInput> TheoryInput(TTheoryMethod method) {
             in.F = Text(Form1->Edit18);
             in.X0 = Rounded(Form1->Edit16, in.Digits);
             break;
+        case TTheoryMethod::Secant:
+            in.F = Text(Form1->Edit22);
+            in.A = Rounded(Form1->Edit19, in.Digits);
+            in.B = Rounded(Form1->Edit20, in.Digits);
+            break;
+        case TTheoryMethod::Combined:
+            in.F = Text(Form1->Edit26);
+            in.DF = Text(Form1->Edit27);
+            in.D2F = Text(Form1->Edit28);
+            in.A = Rounded(Form1->Edit23, in.Digits);
+            in.B = Rounded(Form1->Edit24, in.Digits);
+            break;
         }
     } catch (const EFault&) {
         return std::nullopt;
@@ -103,5 +125,9 @@ TApproximation LastApproximation(const TStepForm* window, int digits) {
         return Approximation(MetodKas2->LastStep(), digits);
     if (window == MetodDel)
         return Approximation(MetodDel->LastStep(), digits);
+    if (window == MetodSek)
+        return Approximation(MetodSek->LastStep(), digits);
+    if (window == MetodKomb)
+        return Approximation(MetodKomb->LastStep(), digits);
     return Approximation(MetodIter->LastStep(), digits);
 }

@@ -283,8 +283,9 @@ int TTheoryTrack::Made() {
 }
 
 void AttachTheoryViews() {
-    for (const TTheoryMethod method : {TTheoryMethod::Chord, TTheoryMethod::Tangent,
-                                       TTheoryMethod::Bisection, TTheoryMethod::Iteration}) {
+    for (const TTheoryMethod method :
+         {TTheoryMethod::Chord, TTheoryMethod::Tangent, TTheoryMethod::Bisection,
+          TTheoryMethod::Iteration, TTheoryMethod::Secant, TTheoryMethod::Combined}) {
         const QList<TStepForm*> windows = TheoryWindows(method);
         auto* track = new TTheoryTrack(method, windows.last());
         for (TStepForm* window : windows) {

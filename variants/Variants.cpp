@@ -117,13 +117,6 @@ std::optional<TConditions> Applies(const std::string& f, double a, double b,
     return conditions;
 }
 
-// λ = 1/M1 to two significant digits, rounded toward 0, so that λ·|f'| ≤ 1.
-std::string LambdaText(double m1) {
-    const double lambda = 1 / m1;
-    const double unit = std::pow(10.0, std::floor(std::log10(lambda)) - 1);
-    return GeneralNumberText(std::floor(lambda / unit) * unit);
-}
-
 // Fills the iteration's page: x(0) the middle of [a; b], g(x) = x − λ·f(x) with
 // λ signed as f'; false when g is too long or q is not below 1.
 bool FillIteration(TVariant& variant, double a, double b, const TConditions& conditions) {
@@ -156,7 +149,8 @@ bool Fill(TVariant& variant, TMethod method, double a, double b, const TConditio
     variant.B = GeneralNumberText(b);
     variant.Request = TSolveRequest{method, variant.A, variant.B, request.E, variant.F, "", ""};
     switch (method) {
-    case TMethod::Tangent: {
+    case TMethod::Tangent:
+    case TMethod::Combined: {
         const TDerivatives d = DeriveTwice(variant.F);
         if (!d.First.Found() || !d.Second.Found() || !Sound(d.First.Text) || !Sound(d.Second.Text))
             return false;
@@ -169,6 +163,7 @@ bool Fill(TVariant& variant, TMethod method, double a, double b, const TConditio
         return FillIteration(variant, a, b, conditions);
     case TMethod::Chord:
     case TMethod::Bisection:
+    case TMethod::Secant:
         break;
     }
     return true;
@@ -250,6 +245,12 @@ TVariantSet MakeVariants(const TVariantRequest& request) {
     return set;
 }
 
+std::string LambdaText(double m1) {
+    const double lambda = 1 / m1;
+    const double unit = std::pow(10.0, std::floor(std::log10(lambda)) - 1);
+    return GeneralNumberText(std::floor(lambda / unit) * unit);
+}
+
 std::string MethodTitle(TMethod method) {
     switch (method) {
     case TMethod::Chord:
@@ -258,6 +259,10 @@ std::string MethodTitle(TMethod method) {
         return "Метод касательных";
     case TMethod::Bisection:
         return "Метод половинного деления";
+    case TMethod::Secant:
+        return "Метод секущих";
+    case TMethod::Combined:
+        return "Комбинированный метод";
     case TMethod::Iteration:
         break;
     }
@@ -266,7 +271,8 @@ std::string MethodTitle(TMethod method) {
 
 std::string TaskText(const TVariant& variant) {
     static const char* const by[] = {"методом хорд", "методом касательных",
-                                     "методом половинного деления", "методом итераций"};
+                                     "методом половинного деления", "методом итераций",
+                                     "методом секущих", "комбинированным методом"};
     const std::string method = by[static_cast<int>(variant.Request.Method)];
     const std::string interval = "[" + variant.A + " ; " + variant.B + "]";
     const std::string e = "e = " + variant.Request.E;

@@ -50,5 +50,9 @@ TVariantSet MakeVariants(const TVariantRequest& request);
 // The method's name as its page is titled: "Метод хорд".
 std::string MethodTitle(TMethod method);
 
+// λ = 1/M1 to two significant digits, rounded toward 0, so that λ·|f'| ≤ 1:
+// the iteration's g(x) = x − λ·f(x) for a function with max|f'| = M1.
+std::string LambdaText(double m1);
+
 // The task of one variant in one line, plain Russian.
 std::string TaskText(const TVariant& variant);

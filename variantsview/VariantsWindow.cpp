@@ -46,6 +46,11 @@ QList<TEdit*> PageFields(TMethod method) {
                 Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
     case TMethod::Bisection:
         return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
+    case TMethod::Secant:
+        return {Form1->Edit19, Form1->Edit20, Form1->Edit21, Form1->Edit22};
+    case TMethod::Combined:
+        return {Form1->Edit23, Form1->Edit24, Form1->Edit25,
+                Form1->Edit26, Form1->Edit27, Form1->Edit28};
     case TMethod::Iteration:
         break;
     }

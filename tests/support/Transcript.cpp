@@ -7,6 +7,8 @@
 #include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/CombinedWindow.h"
+#include "methods/SecantWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
@@ -79,7 +81,8 @@ class Recorder {
         // of windows has no fixed order.
         Controls(Form1, out_);
         for (QWidget* window : std::initializer_list<QWidget*>{Form2, Get_ab, MetodKas, MetodKas2,
-                                                               MetodDel, MetodIter, SetAB})
+                                                               MetodDel, MetodIter, SetAB,
+                                                               MetodSek, MetodKomb})
             if (window->isVisible())
                 Controls(window, out_);
         SharedValues(out_);
@@ -115,6 +118,10 @@ class Recorder {
                 Presses(MetodDel->Button1, solve.Presses);
             } else if (window == MetodIter) {
                 Presses(MetodIter->Button1, solve.Presses);
+            } else if (window == MetodSek) {
+                Presses(MetodSek->Button1, solve.Presses);
+            } else if (window == MetodKomb) {
+                Presses(MetodKomb->Button1, solve.Presses);
             }
             CloseWindow(window);
         });
@@ -158,11 +165,25 @@ std::vector<SolveCase> StandardSolves() {
     };
 }
 
+std::vector<SolveCase> NewMethodSolves() {
+    const QString cubic = "x^3-2*x^2+3*x-5";
+    return {
+        {"secant defaults", 4, {"1,5", "2", "0,001", cubic}, 6},
+        {"secant fault in a later step", 4, {"2", "10", "0,001", "lg(x)"}, 2},
+        {"combined defaults", 5, {"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}, 4},
+        {"combined refused interval", 5, {"2", "3", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}, 1},
+        {"combined fault in a later step",
+         5,
+         {"1", "2", "0,001", "x*x-2", "2*x", "2/(x-1,5)*(x-1,5)"},
+         2},
+    };
+}
+
 QStringList Transcript(const std::vector<SolveCase>& solves) {
     EnsureProgram();
     QStringList saved;
     const int page = Form1->TabbedNotebook1->currentIndex();
-    for (int p = 0; p < 4; ++p)
+    for (int p = 0; p < 6; ++p)
         for (const TEdit* field : PageFields(p))
             saved << field->text();
 
@@ -179,7 +200,7 @@ QStringList Transcript(const std::vector<SolveCase>& solves) {
         recorder.Solve(solve);
 
     qsizetype i = 0;
-    for (int p = 0; p < 4; ++p)
+    for (int p = 0; p < 6; ++p)
         for (TEdit* field : PageFields(p))
             SetField(field, saved[i++]);
     Form1->TabbedNotebook1->setCurrentIndex(page);

@@ -13,7 +13,7 @@ class TEdit;
 // One solve as a user makes it.
 struct SolveCase {
     QString Name;
-    int Page = 0;       // 0 chord, 1 tangent, 2 bisection, 3 iteration
+    int Page = 0;       // 0 chord, 1 tangent, 2 bisection, 3 iteration, 4 secant, 5 combined
     QStringList Fields; // the page's fields in tab order (a, b, e, then the function texts)
     int Presses = 0;    // presses of "Далее >>>" in the step window, while it is enabled
 };
@@ -21,6 +21,10 @@ struct SolveCase {
 // For every page: the defaults, a text the evaluator refuses, a fault in the
 // first step and a fault in a later step.
 std::vector<SolveCase> StandardSolves();
+
+// The same for the secant and the combined method: the defaults, a fault in a
+// later step, and the combined method's refused interval.
+std::vector<SolveCase> NewMethodSolves();
 
 // Makes each solve from the same start (the program's cell table, shared values
 // and dialogs as at start-up) and returns, after each window opens and after

@@ -1,0 +1,186 @@
+#include "compareview/CompareWindow.h"
+
+#include "main/MainWindow.h"
+#include "platform/Controls.h"
+#include "texts/NumberTexts.h"
+#include "theory/Theory.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+TCompareWindow* Comparison = nullptr;
+
+const QStringList kHeader{"Метод",          "Шагов",         "Вычислений f / f' / f''",
+                          "Корень",         "|f(корня)|",    "Оценка последнего шага",
+                          "Истинная ошибка", "Примечание"};
+
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Std(const TEdit* field) {
+    return field->text().toStdString();
+}
+
+QString Optional(const std::optional<double>& value) {
+    return value ? Shown(BoundNumberText(*value)) : QString();
+}
+
+// The current page's fields as the comparison takes them.
+TCompareInput PageInput() {
+    TCompareInput in;
+    switch (Form1->TabbedNotebook1->currentIndex()) {
+    case 1:
+        in = {TMethod::Tangent, Std(Form1->Edit7), Std(Form1->Edit11), Std(Form1->Edit12),
+              Std(Form1->Edit13), "", ""};
+        break;
+    case 2:
+        in = {TMethod::Bisection, Std(Form1->Edit15), Std(Form1->Edit9), Std(Form1->Edit10),
+              Std(Form1->Edit14), "", ""};
+        break;
+    case 3:
+        return {TMethod::Iteration, Std(Form1->Edit18), Std(Form1->Edit16), "", Std(Form1->Edit17),
+                "", ""};
+    case 4:
+        in = {TMethod::Secant, Std(Form1->Edit22), Std(Form1->Edit19), Std(Form1->Edit20),
+              Std(Form1->Edit21), "", ""};
+        break;
+    case 5:
+        in = {TMethod::Combined, Std(Form1->Edit26), Std(Form1->Edit23), Std(Form1->Edit24),
+              Std(Form1->Edit25), "", ""};
+        break;
+    default:
+        in = {TMethod::Chord, Std(Form1->Edit3), Std(Form1->Edit1), Std(Form1->Edit2),
+              Std(Form1->Edit5), "", ""};
+        break;
+    }
+    // f' and f'' typed on the tangent or the combined page for this very f.
+    if (Std(Form1->Edit7) == in.F) {
+        in.DF = Std(Form1->Edit8);
+        in.D2F = Std(Form1->Edit6);
+    } else if (Std(Form1->Edit26) == in.F) {
+        in.DF = Std(Form1->Edit27);
+        in.D2F = Std(Form1->Edit28);
+    }
+    return in;
+}
+
+QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessible,
+                    const QKeySequence& keys) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    button->setAutoDefault(false);
+    button->setShortcut(keys);
+    SetPlainToolTip(button, accessible + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    return button;
+}
+
+} // namespace
+
+TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("compareWindow"));
+    setWindowTitle(QStringLiteral("Сравнение методов"));
+    Subject = new QLabel;
+    Subject->setObjectName(QStringLiteral("compareSubject"));
+    Subject->setAccessibleName(QStringLiteral("Уравнение сравнения"));
+    Subject->setTextFormat(Qt::PlainText);
+    Subject->setWordWrap(true);
+    Table = new QTableWidget(0, static_cast<int>(kHeader.size()));
+    Table->setObjectName(QStringLiteral("compareTable"));
+    Table->setAccessibleName(QStringLiteral("Методы: шаги, корень, оценка и ошибка"));
+    Table->setHorizontalHeaderLabels(kHeader);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    CompareButton = NamedButton(QStringLiteral("Пересчитать"), QStringLiteral("compareAgain"),
+                           QStringLiteral("Сравнить заново по полям текущей страницы"),
+                           QKeySequence(Qt::Key_F5));
+    CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("compareCopy"),
+                        QStringLiteral("Копировать таблицу сравнения"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    connect(CompareButton, &QPushButton::clicked, this, &TCompareWindow::Compare);
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TableText()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CompareButton);
+    buttons->addWidget(CopyButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Subject);
+    layout->addWidget(Table);
+    layout->addLayout(buttons);
+    resize(980, 320);
+}
+
+void TCompareWindow::Compare() {
+    const TCompareInput in = PageInput();
+    // An empty field shows as a dash: the rows say what is wrong with it.
+    const auto field = [](const std::string& text) { return text.empty() ? "—" : text; };
+    Subject->setText(in.Page == TMethod::Iteration
+                         ? Shown("x = g(x), g(x) = " + field(in.F) + ", x(0) = " + field(in.A) +
+                                 ", e = " + field(in.E))
+                         : Shown("f(x) = " + field(in.F) + ", [a; b] = [" + field(in.A) + "; " +
+                                 field(in.B) + "], e = " + field(in.E) +
+                                 " (секущие: x(0) = a, x(1) = b)"));
+    rows_ = CompareMethods(in);
+    Table->setRowCount(static_cast<int>(rows_.size()));
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+        const TCompareRow& r = rows_[static_cast<std::size_t>(i)];
+        const bool ran = r.Steps > 0;
+        std::string note = r.Why;
+        if (!r.Note.empty())
+            note += (note.empty() ? "" : " ") + r.Note;
+        const QStringList cells{
+            Shown(r.Title),
+            ran ? QString::number(r.Steps) : QString(),
+            ran ? QStringLiteral("%1 / %2 / %3").arg(r.FValues).arg(r.DFValues).arg(r.D2FValues)
+                : QString(),
+            Shown(r.Root),
+            r.Residual ? Shown(ValueText(*r.Residual)) : QString(),
+            Optional(r.Bound),
+            r.Error ? Shown(ValueText(*r.Error)) : QString(),
+            Shown(note)};
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            Table->setItem(i, c, new QTableWidgetItem(cells[c]));
+    }
+    Table->resizeColumnsToContents();
+}
+
+QString TCompareWindow::TableText() const {
+    QStringList lines{Subject->text(), kHeader.join('\t')};
+    for (int i = 0; i < Table->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < Table->columnCount(); ++c)
+            cells << (Table->item(i, c) ? Table->item(i, c)->text() : QString());
+        lines << cells.join('\t');
+    }
+    return lines.join('\n');
+}
+
+TCompareWindow* CompareWindow() {
+    if (!Comparison)
+        Comparison = new TCompareWindow(Form1);
+    return Comparison;
+}
+
+void AttachCompare() {
+    auto* button = NamedButton(QStringLiteral("Сравнить методы"), QStringLiteral("compareButton"),
+                          QStringLiteral("Сравнить методы на уравнении текущей страницы"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(button, &QPushButton::clicked, Form1, [] {
+        TCompareWindow* window = CompareWindow();
+        window->Compare();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    Form1->AddToStrip(button);
+}
