@@ -19,6 +19,7 @@
 #                                 the secant and the combined method at their end;
 #   docs/check-window.png         a hand solution of the chord page's default
 #                                 equation with a slip, checked;
+#   docs/compare-window.png       the chord page's defaults solved by every method;
 #   docs/variants-window.png      the teacher's variants window with the set
 #                                 its default choices make.
 # Usage: sh scripts/screenshots.sh [program [long-number.png]]
@@ -249,3 +250,8 @@ xdotool key --window "$MAIN" ctrl+shift+v
 VARIANTS=$(wait_for_new_window "$MAIN")
 xdotool key ctrl+Return
 shoot "$VARIANTS" docs/variants-window.png
+
+start_program
+xdotool key --window "$MAIN" ctrl+shift+c
+COMPARE=$(wait_for_new_window "$MAIN")
+shoot "$COMPARE" docs/compare-window.png

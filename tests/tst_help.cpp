@@ -425,6 +425,9 @@ class TestHelp : public ProgramTest {
                                   "Ctrl+K",
                                   "от вашей предыдущей строки",
                                   "«округлено иначе»",
+                                  // The methods compared.
+                                  "«Сравнить методы»",
+                                  "Ctrl+Shift+C",
                                   // The teacher's variants.
                                   "«Варианты заданий…»",
                                   "Ctrl+Shift+V",
