@@ -71,14 +71,6 @@ std::unique_ptr<TJudge> JudgeFor(int page, const TSolutionRecord& record) {
     return BisectionJudge(problem);
 }
 
-QPushButton* Button(const QString& text, const QString& name, const QString& accessibleName) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->setAutoDefault(false);
-    return button;
-}
-
 std::map<const TStepForm*, TSolutionCheckWindow*>& Windows() {
     static std::map<const TStepForm*, TSolutionCheckWindow*> windows;
     return windows;
@@ -103,7 +95,7 @@ TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     Lines->setTabChangesFocus(false);
     Hint->setBuddy(Lines);
 
-    CheckButton = Button(QStringLiteral("Проверить"), QStringLiteral("checkLinesButton"),
+    CheckButton = NamedButton(QStringLiteral("Проверить"), QStringLiteral("checkLinesButton"),
                          QStringLiteral("Проверить шаги"));
     CheckButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     SetPlainToolTip(CheckButton, QStringLiteral("Проверить шаги (Ctrl+Enter)"));
@@ -114,12 +106,12 @@ TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     Result->setReadOnly(true);
     Result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    CopyButton = Button(QStringLiteral("Копировать"), QStringLiteral("copyCheck"),
+    CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("copyCheck"),
                         QStringLiteral("Копировать результат проверки"));
-    SaveButton = Button(QStringLiteral("Сохранить…"), QStringLiteral("saveCheck"),
+    SaveButton = NamedButton(QStringLiteral("Сохранить…"), QStringLiteral("saveCheck"),
                         QStringLiteral("Сохранить результат проверки в файл"));
     SaveButton->setShortcut(QKeySequence::Save);
-    CloseButton = Button(QStringLiteral("Закрыть"), QStringLiteral("closeCheck"),
+    CloseButton = NamedButton(QStringLiteral("Закрыть"), QStringLiteral("closeCheck"),
                          QStringLiteral("Закрыть проверку"));
 
     auto* buttons = new QHBoxLayout;
@@ -188,7 +180,7 @@ void AttachSolutionChecks() {
     for (const auto& [window, page] : windows) {
         auto* check = new TSolutionCheckWindow(window, page);
         Windows()[window] = check;
-        QPushButton* button = Button(CheckTitle, QStringLiteral("checkSolution"), CheckTitle);
+        QPushButton* button = NamedButton(CheckTitle, QStringLiteral("checkSolution"), CheckTitle);
         const QKeySequence keys(Qt::CTRL | Qt::Key_K);
         button->setShortcut(keys);
         button->setFocusPolicy(Qt::TabFocus);

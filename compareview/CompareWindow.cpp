@@ -73,17 +73,6 @@ TCompareInput PageInput() {
     return in;
 }
 
-QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessible,
-                    const QKeySequence& keys) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(accessible);
-    button->setAutoDefault(false);
-    button->setShortcut(keys);
-    SetPlainToolTip(button, accessible + " (" + keys.toString(QKeySequence::NativeText) + ")");
-    return button;
-}
-
 } // namespace
 
 TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -56,6 +56,20 @@ void SetPlainToolTip(QWidget* control, const QString& text) {
                         QLatin1String("</p>"));
 }
 
+QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
+                         const QKeySequence& keys) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    if (!keys.isEmpty()) {
+        button->setShortcut(keys);
+        SetPlainToolTip(button,
+                        accessibleName + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    }
+    return button;
+}
+
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)
     : QLabel(parent), givenPos_(left, top), designText_(text) {
     setTextFormat(Qt::PlainText);

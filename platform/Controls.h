@@ -19,6 +19,12 @@ void SetFontStyle(QWidget* control, int pixelSize, bool bold = false, QColor col
 // Sets a tooltip that shows `text` exactly as it stands, never as markup.
 void SetPlainToolTip(QWidget* control, const QString& text);
 
+// A button of the additions' windows and strips: its object and accessible
+// names, no press on Enter unless focused; with `keys`, their shortcut, named
+// in its plain tooltip.
+QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
+                         const QKeySequence& keys = {});
+
 // A label that sizes itself to its text and shows it literally, never as markup.
 // It remembers where the designer put it and with which text, and when the
 // program last wrote it.

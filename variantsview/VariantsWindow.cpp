@@ -84,19 +84,6 @@ void SavePdf(QWidget* parent, const QString& caption, const QString& name, const
            });
 }
 
-QPushButton* Button(const QString& text, const QString& name, const QString& accessible,
-                    const QKeySequence& keys) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(accessible);
-    button->setAutoDefault(false);
-    if (!keys.isEmpty()) {
-        button->setShortcut(keys);
-        SetPlainToolTip(button, accessible + " (" + keys.toString(QKeySequence::NativeText) + ")");
-    }
-    return button;
-}
-
 TVariantsWindow* Window = nullptr;
 
 } // namespace
@@ -143,7 +130,7 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     choices->addRow(QStringLiteral("Точность e:"), ToleranceEdit);
     choices->addRow(QStringLiteral("Номер набора (тот же номер — те же варианты):"), SeedBox);
 
-    MakeButton = Button(QStringLiteral("Составить"), QStringLiteral("makeVariants"),
+    MakeButton = NamedButton(QStringLiteral("Составить"), QStringLiteral("makeVariants"),
                         QStringLiteral("Составить варианты"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     Note = new QLabel;
     Note->setObjectName(QStringLiteral("variantsNote"));
@@ -163,15 +150,15 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
 
-    OpenButton = Button(QStringLiteral("Открыть в главном окне"), QStringLiteral("openVariant"),
+    OpenButton = NamedButton(QStringLiteral("Открыть в главном окне"), QStringLiteral("openVariant"),
                         QStringLiteral("Открыть вариант в главном окне"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    TasksButton = Button(QStringLiteral("Задания PDF…"), QStringLiteral("saveTasks"),
+    TasksButton = NamedButton(QStringLiteral("Задания PDF…"), QStringLiteral("saveTasks"),
                          QStringLiteral("Сохранить задания в PDF"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    KeysButton = Button(QStringLiteral("Ключи PDF…"), QStringLiteral("saveKeys"),
+    KeysButton = NamedButton(QStringLiteral("Ключи PDF…"), QStringLiteral("saveKeys"),
                         QStringLiteral("Сохранить ключи в PDF"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    MoodleButton = Button(QStringLiteral("Moodle XML…"), QStringLiteral("saveMoodle"),
+    MoodleButton = NamedButton(QStringLiteral("Moodle XML…"), QStringLiteral("saveMoodle"),
                           QStringLiteral("Сохранить для теста Moodle"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    CsvButton = Button(QStringLiteral("CSV…"), QStringLiteral("saveVariantsCsv"),
+    CsvButton = NamedButton(QStringLiteral("CSV…"), QStringLiteral("saveVariantsCsv"),
                        QStringLiteral("Сохранить варианты в CSV"), QKeySequence(Qt::CTRL | Qt::Key_S));
     auto* out = new QHBoxLayout;
     for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
@@ -247,10 +234,9 @@ void TVariantsWindow::Make() {
         for (int column = 0; column < cells.size(); ++column)
             Table->setItem(row, column, new QTableWidgetItem(cells[column]));
         // One click shows the variant's solution.
-        auto* open = new QPushButton(QStringLiteral("Открыть"));
-        open->setObjectName(QStringLiteral("openVariant%1").arg(v.Number));
-        open->setAccessibleName(QStringLiteral("Открыть вариант %1 в главном окне").arg(v.Number));
-        open->setAutoDefault(false);
+        QPushButton* open =
+            NamedButton(QStringLiteral("Открыть"), QStringLiteral("openVariant%1").arg(v.Number),
+                        QStringLiteral("Открыть вариант %1 в главном окне").arg(v.Number));
         connect(open, &QPushButton::clicked, this, [this, row] { RunHandler([this, row] { Open(row); }); });
         Table->setCellWidget(row, static_cast<int>(cells.size()), open);
     }
@@ -375,7 +361,7 @@ TVariantsWindow* VariantsWindow() {
 
 void AttachVariants() {
     const QString accessible = QStringLiteral("Варианты заданий с ключами для преподавателя");
-    auto* button = Button(QStringLiteral("Варианты заданий…"), QStringLiteral("variantsButton"),
+    auto* button = NamedButton(QStringLiteral("Варианты заданий…"), QStringLiteral("variantsButton"),
                           accessible, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
         TVariantsWindow* window = VariantsWindow();
