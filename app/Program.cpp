@@ -1,5 +1,4 @@
 #include "app/Program.h"
-#include "app/Translations.h"
 
 #include "checkview/SolutionCheckWindow.h"
 #include "compareview/CompareWindow.h"
@@ -15,18 +14,21 @@
 #include "methods/IterationWindow.h"
 #include "methods/SecantWindow.h"
 #include "methods/CombinedWindow.h"
+#include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 #include "solution/SolutionRecords.h"
+#include "texts/Words.h"
 #include "theoryview/TheoryViews.h"
 #include "variantsview/VariantsWindow.h"
 
-const QString ApplicationTitleText = QStringLiteral("Методы приближенного вычисления");
+const QString ApplicationTitleText =
+    QStringLiteral(TR_NOOP("Forms", "Методы приближенного вычисления"));
 
-void CreateProgram() {
+void CreateProgram(const QString& language) {
     SetupPlatform(ApplicationTitleText);
-    InstallTranslations(QStringLiteral("ru"));
+    SetLanguage(language);
     Form1 = new TForm1;
     Form2 = new TForm2;
     Get_ab = new TGet_ab;

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "main/MainWindow.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,27 +11,45 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
 
-// Answers --version and --help, the program's only options. Returns true when
-// it has answered and the program should end.
-bool AnswerOption(int argc, char** argv) {
-    if (argc != 2)
-        return false;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s %s\n", APPROX_APP_NAME, APPROX_VERSION);
-        return true;
+// What the command line asks for.
+struct TOptions {
+    bool Answered = false; // --version or --help was answered: the program ends
+    bool Wrong = false;    // --language without a language we have
+    QString Language;      // --language en|ru, or empty
+};
+
+// Reads --version, --help and --language en|ru (also --language=en).
+TOptions ReadOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--version") {
+            std::printf("%s %s\n", APPROX_APP_NAME, APPROX_VERSION);
+            options.Answered = true;
+        } else if (option == "--help") {
+            std::printf("Usage: %s [--version | --help | --language en|ru]; without options it "
+                        "opens the window that solves f(x) = 0 step by step, in the language "
+                        "chosen last (Russian at first).\n",
+                        APPROX_APP_NAME);
+            options.Answered = true;
+        } else if (option == "--language" && i + 1 < argc) {
+            options.Language = QString::fromLocal8Bit(argv[++i]);
+        } else if (option.rfind("--language=", 0) == 0) {
+            options.Language = QString::fromStdString(option.substr(11));
+        } else if (option == "--language") {
+            options.Wrong = true;
+        }
+        // Any other option is Qt's own (-platform, -style …).
     }
-    if (std::strcmp(argv[1], "--help") == 0) {
-        std::printf("Usage: %s [--version | --help]; without options it opens the window that "
-                    "solves f(x) = 0 step by step.\n",
-                    APPROX_APP_NAME);
-        return true;
-    }
-    return false;
+    if (!options.Language.isEmpty() && options.Language != QLatin1String("en") &&
+        options.Language != QLatin1String("ru"))
+        options.Wrong = true;
+    return options;
 }
 
 // Every size of the icon built into the executable.
@@ -55,7 +74,13 @@ void IdentifyApplication() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (AnswerOption(argc, argv))
+    const TOptions options = ReadOptions(argc, argv);
+    if (options.Wrong) {
+        std::fprintf(stderr, "Usage: %s [--version | --help | --language en|ru]\n",
+                     APPROX_APP_NAME);
+        return 2;
+    }
+    if (options.Answered)
         return 0;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
@@ -69,7 +94,8 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     fonts.join();
     IdentifyApplication();
-    CreateProgram();
+    const QString language = options.Language.isEmpty() ? SavedLanguage() : options.Language;
+    CreateProgram(language);
     Form1->show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 
 TCellTable Cells{};
 int Position = 0;
-const char* const CrookedExpression = "Выражение КРИВОЕ. Перепиши!";
+const char* const CrookedExpression = TR_NOOP("Forms", "Выражение КРИВОЕ. Перепиши!");
 
 namespace {
 
@@ -571,6 +572,6 @@ std::optional<double> Evaluate(TEvaluatorTable& table, const std::string& text, 
 
 double CalcExpr(std::string text, double x) {
     if (!Reduce(Cells, Position, text, x))
-        ShowErrorDialog(CrookedExpression);
+        ShowErrorDialog(Tr("Forms", CrookedExpression));
     return Cells[1].Value;
 }

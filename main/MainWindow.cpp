@@ -13,6 +13,7 @@
 #include "search/IntervalSearchWindow.h"
 #include "texts/Filters.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <QTabBar>
 
@@ -22,9 +23,9 @@ namespace {
 
 const QString kTolerance = QStringLiteral("\u20AC =");
 
-const char* const kWrongInterval = "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
-                                   "- там корня нет;\r"
-                                   "- на этом отрезке несколько корней.";
+const char* const kWrongInterval = TR_NOOP("Forms", "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
+                                                   "- там корня нет;\r"
+                                                   "- на этом отрезке несколько корней.");
 
 std::string Std(const QString& text) {
     return text.toStdString();
@@ -33,40 +34,40 @@ std::string Std(const QString& text) {
 } // namespace
 
 TForm1::TForm1() {
-    setWindowTitle(".:Qor:. Методы приближенного вычисления");
+    setWindowTitle(TR_NOOP("Forms", ".:Qor:. Методы приближенного вычисления"));
     SetClientSize(480, 327, true);
 
     GroupBox1 = new TGroupBox(this, 0, 228, 481, 97);
-    BitBtn1 = new TBitBtn(this, 344, 184, 137, 49, "%РЕШИТЬ%");
+    BitBtn1 = new TBitBtn(this, 344, 184, 137, 49, TR_NOOP("Forms", "%РЕШИТЬ%"));
     SetFontStyle(BitBtn1, 19, true, QColor(0, 0, 128));
-    Button1 = new TButton(this, 8, 288, 209, 25, "Поиск всех значений f(x)");
+    Button1 = new TButton(this, 8, 288, 209, 25, TR_NOOP("Forms", "Поиск всех значений f(x)"));
     TabbedNotebook1 = new TTabbedNotebook(this, 0, 0, 481, 185);
     QFont tabFont = TabbedNotebook1->tabBar()->font();
     tabFont.setPixelSize(11);
     TabbedNotebook1->tabBar()->setFont(tabFont);
-    BitBtn2 = new TBitBtn(this, 0, 184, 345, 49, "Найти a = , b =    и    %РЕШИТЬ%");
+    BitBtn2 = new TBitBtn(this, 0, 184, 345, 49, TR_NOOP("Forms", "Найти a = , b =    и    %РЕШИТЬ%"));
     SetFontStyle(BitBtn2, 21, true, QColor(255, 0, 0));
 
     Label5 = new TLabel(GroupBox1, 24, 25, "x =");
     Label6 = new TLabel(GroupBox1, 264, 24, "...");
     Label1 = new TLabel(GroupBox1, 216, 24, "f(x) =");
-    Label23 = new TLabel(GroupBox1, 224, 56, "Учебная программа");
+    Label23 = new TLabel(GroupBox1, 224, 56, TR_NOOP("Forms", "Учебная программа"));
     SetFontStyle(Label23, 13, true);
-    Label24 = new TLabel(GroupBox1, 368, 58, "версия 1.0");
+    Label24 = new TLabel(GroupBox1, 368, 58, TR_NOOP("Forms", "версия 1.0"));
     SetFontStyle(Label24, 12, true);
-    Label25 = new TLabel(GroupBox1, 224, 72, "Вопросы - на кафедру");
+    Label25 = new TLabel(GroupBox1, 224, 72, TR_NOOP("Forms", "Вопросы - на кафедру"));
     SetFontStyle(Label25, 19, true);
     for (TLabel* credit : {Label23, Label24, Label25})
         credit->setEnabled(false);
     Edit4 = NumberField(GroupBox1, 56, 21, 73, "0");
-    Button2 = new TButton(GroupBox1, 136, 23, 75, 25, "Найти");
+    Button2 = new TButton(GroupBox1, 136, 23, 75, 25, TR_NOOP("Forms", "Найти"));
 
-    CreatePage0(TabbedNotebook1->AddPage("Метод хорд"));
-    CreatePage1(TabbedNotebook1->AddPage("Метод касательных"));
-    CreatePage2(TabbedNotebook1->AddPage("Метод половинного деления"));
-    CreatePage3(TabbedNotebook1->AddPage("Метод итераций"));
-    CreatePage4(TabbedNotebook1->AddPage("Метод секущих"));
-    CreatePage5(TabbedNotebook1->AddPage("Комбинированный метод"));
+    CreatePage0(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод хорд")));
+    CreatePage1(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод касательных")));
+    CreatePage2(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод половинного деления")));
+    CreatePage3(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод итераций")));
+    CreatePage4(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод секущих")));
+    CreatePage5(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Комбинированный метод")));
     FitTabs();
     SetTabOrder();
     SetRequestSource(this);
@@ -100,7 +101,7 @@ void TForm1::CreatePage0(QWidget* page) {
     Edit2 = NumberField(page, 152, 12, 49, "2");
     Label7 = new TLabel(page, 232, 16, "e=");
     Edit5 = NumberField(page, 264, 12, 57, "0,001");
-    Label12 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Label12 = new TLabel(page, 16, 56, TR_NOOP("Forms", "Уравнение функции   f(x) ="));
     Edit3 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
 }
 
@@ -111,11 +112,11 @@ void TForm1::CreatePage1(QWidget* page) {
     Edit12 = NumberField(page, 152, 12, 49, "2");
     Label15 = new TLabel(page, 232, 16, "e =");
     Edit13 = NumberField(page, 264, 12, 57, "0,001");
-    Label16 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Label16 = new TLabel(page, 16, 56, TR_NOOP("Forms", "Уравнение функции   f(x) ="));
     Edit7 = FormulaField(page, 224, 52, 241, "lg(x)-x*x+3");
-    Label2 = new TLabel(page, 16, 88, "Производная  f'(x) =");
+    Label2 = new TLabel(page, 16, 88, TR_NOOP("Forms", "Производная  f'(x) ="));
     Edit8 = FormulaField(page, 224, 84, 241, "ln(10)/x-2*x");
-    Label3 = new TLabel(page, 16, 120, "Вторая производная f''(x) =");
+    Label3 = new TLabel(page, 16, 120, TR_NOOP("Forms", "Вторая производная f''(x) ="));
     Edit6 = FormulaField(page, 224, 116, 241, "0-ln(10)/x*x-2");
 }
 
@@ -126,7 +127,7 @@ void TForm1::CreatePage2(QWidget* page) {
     Edit10 = NumberField(page, 152, 12, 49, "1");
     Label11 = new TLabel(page, 232, 16, "e =");
     Edit14 = NumberField(page, 264, 12, 57, "0,001");
-    Label17 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Label17 = new TLabel(page, 16, 56, TR_NOOP("Forms", "Уравнение функции   f(x) ="));
     Edit15 = FormulaField(page, 224, 52, 241, "x*x-0,6");
 }
 
@@ -137,7 +138,7 @@ void TForm1::CreatePage3(QWidget* page) {
     Edit16 = NumberField(page, 48, 12, 49, "2");
     Label20 = new TLabel(page, 128, 16, "e =");
     Edit17 = NumberField(page, 152, 12, 65, "0,001");
-    Label21 = new TLabel(page, 8, 56, "Уравнение в виде");
+    Label21 = new TLabel(page, 8, 56, TR_NOOP("Forms", "Уравнение в виде"));
     Label22 = new TLabel(page, 152, 54, "x =");
     SetFontStyle(Label22, 19, true);
     Edit18 = FormulaField(page, 184, 52, 265, "(lg(x)+3)^(1/2)");
@@ -155,7 +156,7 @@ void TForm1::CreatePage4(QWidget* page) {
     Edit20 = NumberField(page, 152, 12, 49, "2");
     Label30 = new TLabel(page, 232, 16, kTolerance);
     Edit21 = NumberField(page, 264, 12, 57, "0,001");
-    Label31 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Label31 = new TLabel(page, 16, 56, TR_NOOP("Forms", "Уравнение функции   f(x) ="));
     Edit22 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
 }
 
@@ -167,11 +168,11 @@ void TForm1::CreatePage5(QWidget* page) {
     Edit24 = NumberField(page, 152, 12, 49, "2");
     Label34 = new TLabel(page, 232, 16, kTolerance);
     Edit25 = NumberField(page, 264, 12, 57, "0,001");
-    Label35 = new TLabel(page, 16, 56, "Уравнение функции   f(x) =");
+    Label35 = new TLabel(page, 16, 56, TR_NOOP("Forms", "Уравнение функции   f(x) ="));
     Edit26 = FormulaField(page, 224, 52, 241, "x^3-2*x^2+3*x-5");
-    Label36 = new TLabel(page, 16, 88, "Производная  f'(x) =");
+    Label36 = new TLabel(page, 16, 88, TR_NOOP("Forms", "Производная  f'(x) ="));
     Edit27 = FormulaField(page, 224, 84, 241, "3*x^2-4*x+3");
-    Label37 = new TLabel(page, 16, 120, "Вторая производная f''(x) =");
+    Label37 = new TLabel(page, 16, 120, TR_NOOP("Forms", "Вторая производная f''(x) ="));
     Edit28 = FormulaField(page, 224, 116, 241, "6*x-4");
 }
 
@@ -331,7 +332,7 @@ void TForm1::BitBtn1Click() {
         ReadField(page.B, ValB);
     ReadField(page.E, Eps);
     if (page.Function && !SignsDiffer(page.Function->text())) {
-        ShowErrorDialog(kWrongInterval);
+        ShowErrorDialog(Tr("Forms", kWrongInterval));
         return;
     }
     Digits = DigitsRule(Std(page.E->text()));

@@ -1,11 +1,12 @@
 #include "methods/BisectionWindow.h"
 
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodDel* MetodDel = nullptr;
 
 TMetodDel::TMetodDel() {
-    setWindowTitle("Решение МЕТОДОМ ПОЛОВИННОГО ДЕЛЕНИЯ");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ ПОЛОВИННОГО ДЕЛЕНИЯ"));
     SetClientSize(518, 249, false);
 
     Label1 = new TLabel(this, 8, 16, "x");

@@ -2,11 +2,12 @@
 
 #include "request/SharedValues.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() {
-    setWindowTitle("Решение МЕТОДОМ ХОРД");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ ХОРД"));
     SetClientSize(520, 391, true);
     CreateFormulaRows();
     Button1 = NextButton(this, 184, 344, 161);

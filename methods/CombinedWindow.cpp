@@ -1,11 +1,12 @@
 #include "methods/CombinedWindow.h"
 
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodKomb* MetodKomb = nullptr;
 
 TMetodKomb::TMetodKomb() {
-    setWindowTitle("Решение КОМБИНИРОВАННЫМ МЕТОДОМ (хорд и касательных)");
+    setWindowTitle(TR_NOOP("Forms", "Решение КОМБИНИРОВАННЫМ МЕТОДОМ (хорд и касательных)"));
     SetClientSize(520, 545, true);
     Label3 = new TLabel(this, 16, 8, "f(a) * f''(a)");
     Label4 = new TLabel(this, 16, 32, "f(b) * f''(b)");

@@ -1,11 +1,12 @@
 #include "methods/IterationWindow.h"
 
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodIter* MetodIter = nullptr;
 
 TMetodIter::TMetodIter() {
-    setWindowTitle("Решение МЕТОДОМ ПРОСТОЙ ИТЕРАЦИИ");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ ПРОСТОЙ ИТЕРАЦИИ"));
     SetClientSize(481, 258, false);
 
     Label1 = new TLabel(this, 8, 16, "x");

@@ -1,11 +1,12 @@
 #include "methods/SecantWindow.h"
 
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodSek* MetodSek = nullptr;
 
 TMetodSek::TMetodSek() {
-    setWindowTitle("Решение МЕТОДОМ СЕКУЩИХ");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ СЕКУЩИХ"));
     SetClientSize(520, 369, true);
     CreateFormulaRows();
     CreateDifferenceBox();

@@ -7,8 +7,11 @@
 #include "methods/TangentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
+#include "platform/Language.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,7 +36,7 @@ TLabel* StepNumberLabel(QWidget* parent, int left, int top, const QString& text)
 }
 
 TLabel* EndMarkLabel(QWidget* parent, int left, int top) {
-    return StyledLabel(parent, left, top, "КОНЕЦ РЕШЕНИЯ !", 32, true, QColor(0, 128, 0));
+    return StyledLabel(parent, left, top, TR_NOOP("Forms", "КОНЕЦ РЕШЕНИЯ !"), 32, true, QColor(0, 128, 0));
 }
 
 TLabel* RootLabel(QWidget* parent, int left, int top) {
@@ -41,7 +44,7 @@ TLabel* RootLabel(QWidget* parent, int left, int top) {
 }
 
 TButton* NextButton(QWidget* parent, int left, int top, int width) {
-    auto* button = new TButton(parent, left, top, width, 33, "Далее >>>");
+    auto* button = new TButton(parent, left, top, width, 33, TR_NOOP("Forms", "Далее >>>"));
     SetFontStyle(button, 24, true);
     return button;
 }
@@ -53,14 +56,24 @@ void SetShown(std::initializer_list<QWidget*> controls, bool shown) {
 
 namespace {
 
-// A button of the strip that leaves Enter and the focus to the window's own buttons.
-QPushButton* StripButton(const QString& text, const QString& name, const QKeySequence& keys,
-                         const QString& tip) {
-    auto* button = new QPushButton(text);
+QString StepStripWords(const char* text) {
+    return QCoreApplication::translate("Steps", text);
+}
+
+// A button of the strip that leaves Enter and the focus to the window's own
+// buttons; `text` and `tip` are translated in the language on view.
+QPushButton* StripButton(const char* text, const QString& name, const QKeySequence& keys,
+                         const char* tip) {
+    auto* button = new QPushButton;
     button->setObjectName(name);
-    button->setAccessibleName(text);
-    button->setShortcut(keys);
-    SetPlainToolTip(button, tip + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    KeepWords(button, [button, text, keys, tip] {
+        // A new text takes the button's shortcut away.
+        button->setText(StepStripWords(text));
+        button->setShortcut(keys);
+        button->setAccessibleName(StepStripWords(text));
+        SetPlainToolTip(button,
+                        StepStripWords(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    });
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -124,17 +137,22 @@ void TStepForm::Enable(const char* control, bool enabled) {
 void TStepForm::AddStepButtons(QPushButton* next, std::function<void()> press) {
     next_ = next;
     press_ = std::move(press);
-    solveToEnd_ = StripButton(QStringLiteral("Решить до конца"), QStringLiteral("solveToEnd"),
-                              QKeySequence(Qt::CTRL | Qt::Key_End),
-                              QStringLiteral("Выполнить все оставшиеся шаги"));
-    stepBack_ = StripButton(QStringLiteral("< Назад"), QStringLiteral("stepBack"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Z),
-                            QStringLiteral("Вернуть окно к тому, что было до последнего шага"));
-    stopNote_ = new QLabel(
-        QStringLiteral("Остановлено после %1 шагов: конец решения не достигнут.")
-            .arg(MaxStepsAtOnce));
+    solveToEnd_ = StripButton(QT_TRANSLATE_NOOP("Steps", "Решить до конца"),
+                              QStringLiteral("solveToEnd"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                              QT_TRANSLATE_NOOP("Steps", "Выполнить все оставшиеся шаги"));
+    stepBack_ =
+        StripButton(QT_TRANSLATE_NOOP("Steps", "< Назад"), QStringLiteral("stepBack"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Z),
+                    QT_TRANSLATE_NOOP("Steps", "Вернуть окно к тому, что было до последнего шага"));
+    stopNote_ = new QLabel;
     stopNote_->setObjectName(QStringLiteral("stopNote"));
-    stopNote_->setAccessibleName(QStringLiteral("Решение остановлено"));
+    KeepWords(stopNote_, [this] {
+        stopNote_->setText(
+            StepStripWords(QT_TRANSLATE_NOOP("Steps",
+                                         "Остановлено после %1 шагов: конец решения не достигнут."))
+                .arg(MaxStepsAtOnce));
+        stopNote_->setAccessibleName(StepStripWords(QT_TRANSLATE_NOOP("Steps", "Решение остановлено")));
+    });
     stopNote_->setTextFormat(Qt::PlainText);
     // Wrapped, so that beside the row's buttons it never widens the window past a small screen.
     stopNote_->setWordWrap(true);
@@ -178,7 +196,7 @@ TStepForm::TSavedState TStepForm::SavedState() const {
     TSavedState state{{},   {},     {},    ClientArea(), XFind,  ValA,     ValB, Eps,
                       XPrev, XCur, StepNo, Digits,      Cells, Position};
     for (TLabel* label : findChildren<TLabel*>())
-        state.Labels.push_back({label, label->text(), label->WriteNumber(), label->isHidden()});
+        state.Labels.push_back({label, label->Source(), label->WriteNumber(), label->isHidden()});
     for (TButton* button : findChildren<TButton*>())
         state.Buttons.emplace_back(button, button->isEnabled());
     for (TGroupBox* box : findChildren<TGroupBox*>())

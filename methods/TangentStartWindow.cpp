@@ -2,16 +2,17 @@
 
 #include "methods/TangentWindow.h"
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodKas* MetodKas = nullptr;
 
 TMetodKas::TMetodKas() {
-    setWindowTitle("Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)"));
     SetClientSize(415, 206, false);
 
     OKBtn = NextButton(this, 128, 168, 161);
     OKBtn->setDefault(true);
-    Label1 = new TLabel(this, 24, 8, "Находим начальное приближение   x");
+    Label1 = new TLabel(this, 24, 8, TR_NOOP("Forms", "Находим начальное приближение   x"));
     SetFontStyle(Label1, 16, true);
     Label2 = StepNumberLabel(this, 336, 0, "(0)");
     Label3 = new TLabel(this, 16, 48, "f(1,5) * f''(1,5) =42425421    > 0");

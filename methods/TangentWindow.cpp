@@ -1,11 +1,12 @@
 #include "methods/TangentWindow.h"
 
 #include "request/SharedValues.h"
+#include "texts/Words.h"
 
 TMetodKas2* MetodKas2 = nullptr;
 
 TMetodKas2::TMetodKas2() {
-    setWindowTitle("Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)");
+    setWindowTitle(TR_NOOP("Forms", "Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)"));
     SetClientSize(518, 310, false);
     CreateFormulaRows();
     CreateDifferenceBox();

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QGuiApplication>
@@ -70,6 +71,11 @@ QPushButton* NamedButton(const QString& text, const QString& name, const QString
     return button;
 }
 
+QString FormWords(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate("Forms", source.constData());
+}
+
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)
     : QLabel(parent), givenPos_(left, top), designText_(text) {
     setTextFormat(Qt::PlainText);
@@ -79,18 +85,29 @@ TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)
 }
 
 QRect TLabel::GivenRect() const {
-    return QRect(givenPos_, fontMetrics().size(Qt::TextSingleLine, designText_));
+    return QRect(givenPos_, fontMetrics().size(Qt::TextSingleLine, FormWords(designText_)));
 }
 
 void TLabel::setText(const QString& text) {
-    QLabel::setText(text);
-    adjustSize();
+    source_ = text;
+    Show();
     writeNumber_ = ++labelWrites;
 }
 
-void TLabel::Restore(const QString& text, quint64 writeNumber) {
-    setText(text);
+void TLabel::Restore(const QString& source, quint64 writeNumber) {
+    setText(source);
     writeNumber_ = writeNumber;
+}
+
+void TLabel::Show() {
+    QLabel::setText(FormWords(source_));
+    adjustSize();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Show();
+    QLabel::changeEvent(event);
 }
 
 quint64 TLabel::LatestWriteNumber() {
@@ -147,10 +164,16 @@ void PressOnEnter(QAbstractButton* button) {
 }
 
 TButton::TButton(QWidget* parent, int left, int top, int width, int height, const QString& text)
-    : QPushButton(text, parent) {
+    : QPushButton(FormWords(text), parent), source_(text) {
     setGeometry(left, top, width, height);
     setAutoDefault(false);
     PressOnEnter(this);
+}
+
+void TButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setText(FormWords(source_));
+    QPushButton::changeEvent(event);
 }
 
 void TButton::paintEvent(QPaintEvent* event) {
@@ -327,6 +350,15 @@ QWidget* TTabbedNotebook::AddPage(const QString& tabText) {
     auto* page = new QWidget;
     // The page takes the window's colour, not the style's pale pane.
     page->setAutoFillBackground(true);
-    addTab(page, tabText);
+    addTab(page, FormWords(tabText));
+    sources_ << tabText;
     return page;
+}
+
+void TTabbedNotebook::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (int i = 0; i < sources_.size(); ++i)
+            setTabText(i, FormWords(sources_.at(i)));
+    }
+    QTabWidget::changeEvent(event);
 }

@@ -25,14 +25,21 @@ void SetPlainToolTip(QWidget* control, const QString& text);
 QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
                          const QKeySequence& keys = {});
 
+// `text` of the windows' designs and steps (context "Forms") in the language
+// on view; a text with no translation, such as one made of numbers, as it is.
+QString FormWords(const QString& text);
+
 // A label that sizes itself to its text and shows it literally, never as markup.
 // It remembers where the designer put it and with which text, and when the
-// program last wrote it.
+// program last wrote it. It shows its text in the language on view and
+// follows a change of language.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
     TLabel(QWidget* parent, int left, int top, const QString& text);
     void setText(const QString& text);
+    // The text as the program wrote it, before translation.
+    const QString& Source() const { return source_; }
 
     QPoint GivenPos() const { return givenPos_; }
     // The place and size of the design text in the label's font.
@@ -44,12 +51,19 @@ class TLabel : public QLabel {
     quint64 WriteNumber() const { return writeNumber_; }
     // The number of the latest write to any label.
     static quint64 LatestWriteNumber();
-    // Puts back a text together with the number of the write that put it there.
-    void Restore(const QString& text, quint64 writeNumber);
+    // Puts back a text as the program wrote it, together with the number of
+    // the write that put it there.
+    void Restore(const QString& source, quint64 writeNumber);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
+    void Show();
+
     QPoint givenPos_;
     QString designText_;
+    QString source_;
     quint64 writeNumber_ = 0;
 };
 
@@ -71,7 +85,7 @@ class TEdit : public QLineEdit {
 void PressOnEnter(QAbstractButton* button);
 
 // A push button. Enter and Space press it while it has the focus, which a
-// dotted rectangle inside it shows.
+// dotted rectangle inside it shows. Its text follows a change of language.
 class TButton : public QPushButton {
     Q_OBJECT
   public:
@@ -79,6 +93,10 @@ class TButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QString source_;
 };
 
 // The picture button, used without a picture.
@@ -129,10 +147,16 @@ class TMemo : public QListView {
     bool scrollPending_ = false;
 };
 
-// Pages with tabs.
+// Pages with tabs, their titles in the language on view.
 class TTabbedNotebook : public QTabWidget {
     Q_OBJECT
   public:
     TTabbedNotebook(QWidget* parent, int left, int top, int width, int height);
     QWidget* AddPage(const QString& tabText);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QStringList sources_;
 };

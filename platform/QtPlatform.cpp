@@ -219,6 +219,17 @@ void TForm::PlaceExtras() {
                             height() - stripHeight);
 }
 
+void TForm::setWindowTitle(const QString& title) {
+    title_ = title;
+    QDialog::setWindowTitle(FormWords(title));
+}
+
+void TForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        QDialog::setWindowTitle(FormWords(title_));
+    QDialog::changeEvent(event);
+}
+
 void TForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     PlaceExtras();
@@ -266,10 +277,21 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return handled;
 }
 
+namespace {
+
+QString applicationTitle;
+
+} // namespace
+
 void SetupPlatform(const QString& title) {
-    SetApplicationTitle(title.toStdString());
+    applicationTitle = title;
+    RetitleApplication();
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     InstallMessageBoxes();
+}
+
+void RetitleApplication() {
+    SetApplicationTitle(FormWords(applicationTitle).toStdString());
 }
 
 void InstallMessageBoxes() {

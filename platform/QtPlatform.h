@@ -66,6 +66,9 @@ class TForm : public QDialog {
     // Runs each time the window is shown, inside its own event loop.
     virtual void FormActivate() {}
 
+    // The caption, in the language on view; it follows a change of language.
+    void setWindowTitle(const QString& title);
+
   protected:
     // Window size and frame: `sizeable` gives a resizable window with the usual
     // title-bar buttons, otherwise a fixed dialog frame with a close box.
@@ -75,6 +78,7 @@ class TForm : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The screen's available area less the frame.
@@ -93,6 +97,7 @@ class TForm : public QDialog {
     bool sizeable_ = false;
     QWidget* strip_ = nullptr;
     QWidget* panel_ = nullptr;
+    QString title_;
 };
 
 // The application object: reports an error that escapes any event as the last
@@ -106,6 +111,9 @@ class TApplication : public QApplication {
 // Sets the application title, maps the missing "MS Sans Serif" onto a metric
 // twin and makes the message boxes real Qt boxes.
 void SetupPlatform(const QString& title);
+
+// Sets the application title again in the language on view.
+void RetitleApplication();
 
 // Fills the dialog seam with Qt message boxes.
 void InstallMessageBoxes();

@@ -4,6 +4,7 @@
 #include "request/SharedValues.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,9 +22,8 @@ constexpr int MaxRows = 100000;
 constexpr int RefreshMs = 30;
 constexpr int RowsPerClockCheck = 256;
 
-const QString kRowLimit =
-    QStringLiteral("Таблица остановлена: больше %1 строк не выводится.").arg(MaxRows);
-const QString kStepStuck = QStringLiteral("Таблица остановлена: шаг не увеличивает x.");
+const char* const kRowLimit = TR_NOOP("Forms", "Таблица остановлена: больше %1 строк не выводится.");
+const char* const kStepStuck = TR_NOOP("Forms", "Таблица остановлена: шаг не увеличивает x.");
 
 double FieldValue(const TEdit* field) {
     return ConvertNumber(field->text().toStdString());
@@ -45,15 +45,15 @@ TGet_ab::TGet_ab() {
     SetClientSize(318, 385, false);
     SetFontStyle(this, 13);
 
-    Label4 = new TLabel(this, 56, 5, "Поиск значений f(x)");
+    Label4 = new TLabel(this, 56, 5, TR_NOOP("Forms", "Поиск значений f(x)"));
     SetFontStyle(Label4, 19, true);
     Label1 = new TLabel(this, 8, 40, "C");
     Edit1 = new TEdit(this, 24, 36, 33, 21, "0");
-    Label2 = new TLabel(this, 64, 40, "До");
+    Label2 = new TLabel(this, 64, 40, TR_NOOP("Forms", "До"));
     Edit2 = new TEdit(this, 80, 36, 33, 21, "0");
-    Label3 = new TLabel(this, 120, 40, "Шаг");
+    Label3 = new TLabel(this, 120, 40, TR_NOOP("Forms", "Шаг"));
     Edit3 = new TEdit(this, 144, 36, 49, 21, "0,001");
-    Button1 = new TButton(this, 216, 32, 75, 25, "Найти");
+    Button1 = new TButton(this, 216, 32, 75, 25, TR_NOOP("Forms", "Найти"));
     Memo1 = new TMemo(this, 0, 72, 313, 273);
     OKBtn = new TButton(this, 119, 356, 75, 25, "OK");
     OKBtn->setDefault(true);
@@ -116,11 +116,11 @@ void TGet_ab::MakeRows(const std::string& function, double start, double end, do
             if (next > end)
                 break;
             if (!(next > x)) {
-                batch << kStepStuck;
+                batch << FormWords(kStepStuck);
                 break;
             }
             if (rows == MaxRows) {
-                batch << kRowLimit;
+                batch << FormWords(kRowLimit).arg(MaxRows);
                 break;
             }
             x = next;

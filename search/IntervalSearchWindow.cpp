@@ -3,6 +3,7 @@
 #include "methods/ChordWindow.h"
 #include "request/SharedValues.h"
 #include "solve/IntervalSearch.h"
+#include "texts/Words.h"
 
 #include <utility>
 
@@ -10,22 +11,22 @@ TSetAB* SetAB = nullptr;
 
 namespace {
 
-const QString kNotFound =
-    QStringLiteral("Интервал, на концах которого f(x) меняет знак, не найден.");
+const char* const kNotFound =
+    TR_NOOP("Forms", "Интервал, на концах которого f(x) меняет знак, не найден.");
 
 } // namespace
 
 TSetAB::TSetAB() {
-    setWindowTitle("Поиск интервала");
+    setWindowTitle(TR_NOOP("Forms", "Поиск интервала"));
     SetClientSize(321, 192, false);
     SetFontStyle(this, 13, false, QColor(0, 0, 0));
 
     Memo1 = new TMemo(this, 8, 8, 305, 89);
     Label1 = new TLabel(this, 40, 112, "=>");
     SetFontStyle(Label1, 24, true);
-    Label2 = new TLabel(this, 80, 112, "[проблемы?]");
+    Label2 = new TLabel(this, 80, 112, TR_NOOP("Forms", "[проблемы?]"));
     SetFontStyle(Label2, 24, true);
-    Button1 = new TButton(this, 88, 152, 161, 33, "Далее >>>");
+    Button1 = new TButton(this, 88, 152, 161, 33, TR_NOOP("Forms", "Далее >>>"));
     SetFontStyle(Button1, 19, true);
     setTabOrder(Memo1, Button1);
 
@@ -64,7 +65,7 @@ void TSetAB::FormActivate() {
         Memo1->AddLine(QString::fromStdString(text));
     };
     if (!WalkToSignChange(function, a, b, Digits, ProgramEvaluation(), line)) {
-        Memo1->AddLine(kNotFound);
+        Memo1->AddLine(FormWords(kNotFound));
         return;
     }
     if (a > b)

@@ -1,13 +1,14 @@
 #include "solve/StepEngine.h"
 
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <cmath>
 
 const char* const DashMinusText = "  \u2014  ";
 const char* const ToleranceText = "\u20AC";
 
-ERefusedText::ERefusedText() : EFault(CrookedExpression) {}
+ERefusedText::ERefusedText() : EFault(Tr("Forms", CrookedExpression)) {}
 
 TEvaluate ProgramEvaluation() {
     return [](const std::string& text, double x) { return CalcExpr(text, x); };

@@ -4,7 +4,7 @@
 // the pages and group boxes are drawn as designed, and the step windows' texts
 // can be selected and copied; Qt's own dialogs speak Russian.
 
-#include "app/Translations.h"
+#include "platform/Language.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/BisectionWindow.h"
@@ -219,9 +219,9 @@ class TestDesktop : public QObject {
                                   "%1 уже существует.\nЗаменить его?",
                                   "Нет свободного места на устройстве"};
         QCOMPARE(texts(), russian);
-        QVERIFY(!InstallTranslations("en"));
+        QVERIFY(SetLanguage("en"));
         const QStringList english = texts();
-        QVERIFY(InstallTranslations("ru"));
+        QVERIFY(SetLanguage("ru"));
         QCOMPARE(english, QStringList({"&Yes", "&No", "Cancel", "OK",
                                        "%1 already exists.\nDo you want to replace it?",
                                        "No space left on device"}));
