@@ -10,9 +10,11 @@ set -eu
 
 # Qt Charts draws the graphs and Qt SVG saves them; Debian 12's qt6-charts-dev
 # needs the OpenGL module's CMake files, which libqt6opengl6-dev brings.
-# qt6-translations-l10n puts Qt's own dialogs into Russian.
+# qt6-translations-l10n puts Qt's own dialogs into Russian; qt6-l10n-tools
+# (lupdate, lrelease) and qt6-tools-dev (their CMake files) build the English.
 PROGRAM="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
-libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n"
+libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n
+qt6-l10n-tools qt6-tools-dev"
 TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file zlib1g-dev"
 BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
 
