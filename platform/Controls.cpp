@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -68,6 +69,12 @@ QPushButton* NamedButton(const QString& text, const QString& name, const QString
                         accessibleName + " (" + keys.toString(QKeySequence::NativeText) + ")");
     }
     return button;
+}
+
+void CloseOnEscape(QWidget* window) {
+    auto* keys = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    keys->setObjectName(QStringLiteral("closeOnEscape"));
+    QObject::connect(keys, &QShortcut::activated, window, &QWidget::close);
 }
 
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)

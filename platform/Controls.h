@@ -25,6 +25,10 @@ void SetPlainToolTip(QWidget* control, const QString& text);
 QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
                          const QKeySequence& keys = {});
 
+// Escape closes `window`, an additions' window that is not a dialog, as it
+// closes a dialog.
+void CloseOnEscape(QWidget* window);
+
 // A label that sizes itself to its text and shows it literally, never as markup.
 // It remembers where the designer put it and with which text, and when the
 // program last wrote it.
