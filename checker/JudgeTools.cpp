@@ -95,6 +95,12 @@ std::string SignText(double value) {
     return value > 0 ? "> 0" : value < 0 ? "< 0" : "= 0";
 }
 
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 TProblem MakeProblem(const std::string& f, const std::string& df, const std::string& d2f,
                      const std::string& a, const std::string& b, const std::string& e) {
     TProblem problem;

@@ -68,3 +68,6 @@ std::string XName(int n);
 
 // "> 0", "< 0" or "= 0".
 std::string SignText(double value);
+
+// A row as a window shows it, without its closing blanks.
+std::string Trimmed(std::string text);

@@ -11,10 +11,10 @@
 // The problem as the method window's solution began with it.
 struct TProblem {
     std::string F;   // f(x); g(x) for the simple iteration
-    std::string DF;  // f'(x), the tangent method
-    std::string D2F; // f''(x), the tangent method
-    double A = 0;    // the end a; x(0) for the simple iteration
-    double B = 0;    // the end b
+    std::string DF;  // f'(x), the tangent and the combined method
+    std::string D2F; // f''(x), the tangent and the combined method
+    double A = 0;    // the end a; x(0) for the simple iteration and the secants
+    double B = 0;    // the end b; x(1) for the secants
     double Eps = 0;  // the tolerance e
     std::uint8_t Digits = 0;
 };
@@ -32,3 +32,7 @@ std::unique_ptr<TJudge> TangentJudge(const TProblem& problem);
 std::unique_ptr<TJudge> BisectionJudge(const TProblem& problem);
 // x(1), x(2) … a line, from the problem's x(0).
 std::unique_ptr<TJudge> IterationJudge(const TProblem& problem);
+// x(2), x(3) … a line, from the problem's x(0) and x(1).
+std::unique_ptr<TJudge> SecantJudge(const TProblem& problem);
+// a, b a line: the ends after each step.
+std::unique_ptr<TJudge> CombinedJudge(const TProblem& problem);

@@ -16,6 +16,8 @@ const char* MarkText(TMark mark) {
         return "не тот конец";
     case TMark::WrongStart:
         return "не то x(0)";
+    case TMark::WrongPoint:
+        return "не та точка";
     case TMark::Late:
         return "остановлено поздно";
     case TMark::Fault:

@@ -21,6 +21,7 @@ enum class TMark {
     Slip,       // the formula on the student's previous numbers gives another value
     WrongEnd,   // the other end of the interval was kept
     WrongStart, // not the x(0) the method chooses
+    WrongPoint, // an older point kept where the method takes the last two
     Late,       // the solution had ended before this line
     Fault,      // the step cannot be computed from the student's numbers
     Unchecked,  // past the end, or after a line the method cannot go on from

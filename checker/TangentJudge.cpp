@@ -17,13 +17,6 @@ std::string ChoiceRule(double pa, double pb) {
     return "ни одно произведение не меньше 0 и одно из них 0 — начинают с b";
 }
 
-// A row of the choice as the first window shows it, without its closing blank.
-std::string Trimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 class TTangentJudge : public TMethodJudge {
   public:
     using TMethodJudge::TMethodJudge;

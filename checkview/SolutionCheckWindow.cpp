@@ -4,7 +4,9 @@
 #include "files/SaveFiles.h"
 #include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 #include "platform/Controls.h"
@@ -35,6 +37,8 @@ QString HintFor(int page) {
         "По одному шагу в строке, начиная с выбранного x(0): x(0), x(1), x(2), …",
         "По одному шагу в строке: a, b и c через пробел или табуляцию",
         "По одному шагу в строке: x(1), x(2), … (x(0) дано в задаче)",
+        "По одному шагу в строке: x(2), x(3), … (x(0) и x(1) даны в задаче)",
+        "По одному шагу в строке: новые a и b через пробел или табуляцию",
     };
     return QString::fromUtf8(hints[page]) +
            QStringLiteral(". Десятичный знак — запятая или точка. Каждая строка проверяется "
@@ -56,6 +60,11 @@ std::unique_ptr<TJudge> JudgeFor(int page, const TSolutionRecord& record) {
         return IterationJudge(MakeProblem(Input(record, QStringLiteral("x")), "", "",
                                           Input(record, QStringLiteral("x(0)")), "", e));
     }
+    if (page == 4) {
+        return SecantJudge(MakeProblem(Input(record, QStringLiteral("f(x)")), "", "",
+                                       Input(record, QStringLiteral("x(0)")),
+                                       Input(record, QStringLiteral("x(1)")), e));
+    }
     const TProblem problem =
         MakeProblem(Input(record, QStringLiteral("f(x)")), Input(record, QStringLiteral("f'(x)")),
                     Input(record, QStringLiteral("f''(x)")), Input(record, QStringLiteral("a")),
@@ -65,10 +74,12 @@ std::unique_ptr<TJudge> JudgeFor(int page, const TSolutionRecord& record) {
         return ChordJudge(problem);
     case 1:
         return TangentJudge(problem);
+    case 2:
+        return BisectionJudge(problem);
     default:
         break;
     }
-    return BisectionJudge(problem);
+    return CombinedJudge(problem);
 }
 
 std::map<const TStepForm*, TSolutionCheckWindow*>& Windows() {
@@ -175,8 +186,9 @@ void TSolutionCheckWindow::SaveResult() {
 }
 
 void AttachSolutionChecks() {
-    const std::pair<TStepForm*, int> windows[] = {
-        {Form2, 0}, {MetodKas, 1}, {MetodKas2, 1}, {MetodDel, 2}, {MetodIter, 3}};
+    const std::pair<TStepForm*, int> windows[] = {{Form2, 0},    {MetodKas, 1},  {MetodKas2, 1},
+                                                  {MetodDel, 2}, {MetodIter, 3}, {MetodSek, 4},
+                                                  {MetodKomb, 5}};
     for (const auto& [window, page] : windows) {
         auto* check = new TSolutionCheckWindow(window, page);
         Windows()[window] = check;

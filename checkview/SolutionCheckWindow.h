@@ -19,7 +19,7 @@ class TSolutionCheckWindow : public QDialog {
     Q_OBJECT
   public:
     // For the method of the main window's page `page` (0 chord, 1 tangent,
-    // 2 bisection, 3 iteration), shown in `window`.
+    // 2 bisection, 3 iteration, 4 secants, 5 combined), shown in `window`.
     TSolutionCheckWindow(TStepForm* window, int page);
 
     QLabel* Hint;

@@ -107,6 +107,7 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(Table);
     layout->addLayout(buttons);
     resize(980, 320);
+    CloseOnEscape(this);
 }
 
 void TCompareWindow::Compare() {

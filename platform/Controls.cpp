@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -74,6 +75,12 @@ QPushButton* NamedButton(const QString& text, const QString& name, const QString
 QString FormWords(const QString& text) {
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate("Forms", source.constData());
+}
+
+void CloseOnEscape(QWidget* window) {
+    auto* keys = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    keys->setObjectName(QStringLiteral("closeOnEscape"));
+    QObject::connect(keys, &QShortcut::activated, window, &QWidget::close);
 }
 
 TLabel::TLabel(QWidget* parent, int left, int top, const QString& text)

@@ -29,6 +29,10 @@ QPushButton* NamedButton(const QString& text, const QString& name, const QString
 // on view; a text with no translation, such as one made of numbers, as it is.
 QString FormWords(const QString& text);
 
+// Escape closes `window`, an additions' window that is not a dialog, as it
+// closes a dialog.
+void CloseOnEscape(QWidget* window);
+
 // A label that sizes itself to its text and shows it literally, never as markup.
 // It remembers where the designer put it and with which text, and when the
 // program last wrote it. It shows its text in the language on view and

@@ -49,6 +49,7 @@ struct TCombined {
         View.Write("Label10", sdf);
         CheckDivisor(fx, dfx);
         double x = StoreDouble(end - static_cast<long double>(fx) / dfx);
+        Step.TangentXRaw = x;
         const std::string sx = Round(x);
         Step.TangentX = x;
         View.Write("Label15", sx);
@@ -73,6 +74,7 @@ struct TCombined {
         View.Write("Label40", sq);
         CheckDivisor(p, q);
         double x = StoreDouble(static_cast<long double>(p) / q);
+        Step.ChordXRaw = x;
         const std::string sx = Round(x);
         Step.ChordX = x;
         View.Write("Label42", sx);

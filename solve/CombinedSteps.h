@@ -25,8 +25,10 @@ struct TCombinedStep {
     bool TangentAtA = false; // f·f'' > 0 at a: the tangent from a, the chord moves b
     double DF = 0;           // f' at the tangent's end
     double TangentX = 0;     // where the tangent crosses the axis
+    double TangentXRaw = 0;  // the same before it was rounded
     double P = 0, Q = 0;     // a·f(b) − b·f(a) and f(b) − f(a)
     double ChordX = 0;       // where the chord crosses the axis
+    double ChordXRaw = 0;    // the same before it was rounded
     double NewA = 0, NewB = 0;
     double W = 0;         // |a − b| of the new interval
     double Root = 0;      // (a + b) / 2 at the end

@@ -42,6 +42,7 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     view.Write("Label14", sq);
     CheckDivisor(p, q);
     double x = StoreDouble(state.ValB - static_cast<long double>(p) / q);
+    step.XRaw = x;
     const std::string sx = Rounded(state, x);
     step.X = x;
     view.Write("Label15", sx);

@@ -15,6 +15,7 @@ struct TSecantStep {
     double F0 = 0, F1 = 0; // f at them
     double P = 0, Q = 0;   // f(x(n))·(x(n) − x(n−1)) and f(x(n)) − f(x(n−1))
     double X = 0;          // the new approximation x(n+1)
+    double XRaw = 0;       // x(n+1) before it was rounded
     double D = 0;          // |x(n+1) − x(n)|
     bool End = false;      // x(n+1) is the root: the distance is within e
     TSecantStage Stage = TSecantStage::Points;

@@ -15,13 +15,14 @@
 
 namespace {
 
-enum class TMethod { Chord, Tangent, Bisection, Iteration };
+enum class TMethod { Chord, Tangent, Bisection, Iteration, Secant, Combined };
 
 const QString ChordF = "x^3-2*x^2+3*x-5";
 const QString BisectionF = "x*x-0,6";
 const QString IterationG = "(lg(x)+3)^(1/2)";
 
-// The problem: f, f', f'', a, b, e as typed on the method's page.
+// The problem: f, f', f'', a (x(0) for the secants), b (x(1)), e as typed on
+// the method's page.
 std::unique_ptr<TJudge> JudgeFor(TMethod method, const QStringList& p) {
     const TProblem problem =
         MakeProblem(p[0].toStdString(), p[1].toStdString(), p[2].toStdString(), p[3].toStdString(),
@@ -34,9 +35,13 @@ std::unique_ptr<TJudge> JudgeFor(TMethod method, const QStringList& p) {
     case TMethod::Bisection:
         return BisectionJudge(problem);
     case TMethod::Iteration:
+        return IterationJudge(problem);
+    case TMethod::Secant:
+        return SecantJudge(problem);
+    case TMethod::Combined:
         break;
     }
-    return IterationJudge(problem);
+    return CombinedJudge(problem);
 }
 
 QStringList Marks(const TCheckResult& result) {
@@ -51,6 +56,7 @@ const QString Rounding = "округлено иначе";
 const QString Slip = "ошибка в вычислении";
 const QString End = "не тот конец";
 const QString Start = "не то x(0)";
+const QString Point = "не та точка";
 const QString Late = "остановлено поздно";
 const QString Past = "не проверяется";
 
@@ -197,6 +203,87 @@ class TestChecker : public QObject {
         QTest::newRow("iteration: too late")
             << 3 << iteration << "1,8169\n1,8054\n1,8046\n1,8045" << QStringList{R, R, R, Late}
             << false << 1 << QStringList{"шаге 3"};
+
+        // Each x(n) from the student's own x(n−2) and x(n−1); the first from
+        // the problem's x(0) = 1,5 and x(1) = 2.
+        const QStringList secant{ChordF, "", "", "1,5", "2", "0,001"};
+        QTest::newRow("secant: right")
+            << 4 << secant << "1,8095\n1,8406\n1,844\n1,844" << QStringList{R, R, R, R} << true << 0
+            << QStringList{"x(2) = 1,8095 — верно",
+                           "Конец решения верно: |x(5) − x(4)| = 1,844  —  1,844 = 0   <  €"};
+        QTest::newRow("secant: the second problem right")
+            << 4 << QStringList{"x*x-2", "", "", "1", "2", "0,01"} << "1,333\n1,4\n1,416\n1,416"
+            << QStringList{R, R, R, R} << true << 0 << QStringList{};
+        // x(4) from the student's 1,84 is 1,844 all the same.
+        QTest::newRow("secant: rounded otherwise, carried")
+            << 4 << secant << "1,8095\n1,84\n1,844\n1,844" << QStringList{R, Rounding, R, R} << true
+            << 1
+            << QStringList{"до 4 знаков после запятой: 1,8406 (без округления 1,840621894",
+                           "у вас 1,84"};
+        // From 1,8095 and 1,86: 1,86 − 0,0048 / 0,291 = 1,8435.
+        QTest::newRow("secant: a slip, carried")
+            << 4 << secant << "1,8095\n1,86\n1,8435\n1,8435" << QStringList{R, Slip, R, R} << true
+            << 1
+            << QStringList{"x(3) = x(2) − f(x(2))·(x(2) − x(1)) / (f(x(2)) − f(x(1))) = 1,8095 − "
+                           "-0,1953 * (1,8095  —  2) / (-0,1953  —  1) = 1,8095 − 0,0372 / "
+                           "-1,1953 = 1,8406, у вас 1,86"};
+        // 1,8518 is the chord on [1,5; 1,8095]: x(0) kept in place of x(1).
+        // From x(2) and x(3) = 1,8518 the next is 1,8436.
+        QTest::newRow("secant: an older point kept, carried")
+            << 4 << secant << "1,8095\n1,8518\n1,8436\n1,8436" << QStringList{R, Point, R, R}
+            << true << 1
+            << QStringList{"x(3) строится по двум последним точкам x(1) = 2 и x(2) = 1,8095; у "
+                           "вас вместо x(1) оставлена x(0) = 1,5"};
+        QTest::newRow("secant: too early")
+            << 4 << secant << "1,8095\n1,8406" << QStringList{R, R} << false << 1
+            << QStringList{"Остановлено рано: |x(3) − x(2)| = 1,8406  —  1,8095 = 0,0311   >  €"};
+        QTest::newRow("secant: too late")
+            << 4 << secant << "1,8095\n1,8406\n1,844\n1,844\n1,844" << QStringList{R, R, R, R, Late}
+            << false << 1
+            << QStringList{"x(6) = 1,844 — остановлено поздно: решение закончилось на шаге 5"};
+
+        // a, b from the student's a, b before. f·f'' > 0 at b: the tangent
+        // from b, the chord from a.
+        const QStringList combined{ChordF, "3*x^2-4*x+3", "6*x-4", "1,5", "2", "0,001"};
+        // f·f'' > 0 at a: the tangent from a, the chord from b.
+        const QStringList fromA{"x*x-2", "2*x", "2", "-2", "-1", "0,01"};
+        QTest::newRow("combined: right")
+            << 5 << combined << "1,8095 1,8571\n1,8433\t1,8438" << QStringList{R, R} << true << 0
+            << QStringList{"шаг 2: a = 1,8433; b = 1,8438 — верно",
+                           "Конец решения верно: |a − b| = 1,8433  —  1,8438 = 0,0005   <  2*€"};
+        QTest::newRow("combined: the tangent from a, right")
+            << 5 << fromA << "-1,5 -1,333\n-1,417 -1,412" << QStringList{R, R} << true << 0
+            << QStringList{};
+        QTest::newRow("combined: rounded otherwise, carried")
+            << 5 << combined << "1,8095 1,857\n1,8433 1,8438" << QStringList{Rounding, R} << true
+            << 1
+            << QStringList{"b: до 4 знаков после запятой: 1,8571 (без округления 1,857142857",
+                           "у вас 1,857"};
+        // From b = 1,8671: 1,8671 − 0,138 / 5,9898 = 1,8441; the chord 1,8434.
+        QTest::newRow("combined: a slip at the tangent's end, carried")
+            << 5 << combined << "1,8095 1,8671\n1,8434 1,8441" << QStringList{Slip, R} << true << 1
+            << QStringList{"b = b − f(b) / f'(b) = 2 − 1 / 7 = 1,8571 на [1,5 ; 2], у вас 1,8671"};
+        // From a = -1,5, b = -1,35 the chord gives b = -1,412.
+        QTest::newRow("combined: a slip at the chord's end, carried")
+            << 5 << fromA << "-1,5 -1,35\n-1,417 -1,412" << QStringList{Slip, R} << true << 1
+            << QStringList{"b = (a·f(b) − b·f(a)) / (f(b) − f(a)) = (-2 * -1  —  -1 * 2) / (-1  "
+                           "—  2) = 4 / -3 = -1,333 на [-2 ; -1], у вас -1,35"};
+        // The tangent from b gives b = -1,5, the chord a = -1,333; from there
+        // f·f'' > 0 at b: the tangent from b gives -1,417, the chord -1,412.
+        QTest::newRow("combined: the tangent from the wrong end, carried")
+            << 5 << fromA << "-1,333 -1,5\n-1,412 -1,417" << QStringList{End, R} << true << 1
+            << QStringList{"касательная проведена из b, а нужна из a: f(-2) * f''(-2) = 2  *  2 = "
+                           "4   > 0; f(-1) * f''(-1) = -1  *  2 = -2   < 0: f·f'' > 0 на конце a "
+                           "— касательная из a, хорда из b — [-1,5 ; -1,333], у вас [-1,333 ; "
+                           "-1,5]"};
+        QTest::newRow("combined: too early")
+            << 5 << combined << "1,8095 1,8571" << QStringList{R} << false << 1
+            << QStringList{"Остановлено рано: |a − b| = 1,8095  —  1,8571 = 0,0476   >  2*€"};
+        QTest::newRow("combined: too late")
+            << 5 << combined << "1,8095 1,8571\n1,8433 1,8438\n1,8436 1,8437"
+            << QStringList{R, R, Late} << false << 1
+            << QStringList{"шаг 3: a = 1,8436; b = 1,8437 — остановлено поздно: решение "
+                           "закончилось на шаге 2"};
     }
 
     // Each line right or its first slip with the reason; one slip counts once.
@@ -243,6 +330,8 @@ class TestChecker : public QObject {
         QTest::newRow("two numbers for three")
             << 2 << "0 1 0,5\n0,5 1"
             << "Строка 2: нужно 3 числа (a, b, c), а в ней 2 числа.";
+        QTest::newRow("one number for two") << 5 << "1,8 1,9\n1,8"
+                                            << "Строка 2: нужно 2 числа (a, b), а в ней 1 число.";
         QTest::newRow("empty")
             << 1 << " \n\t\n"
             << "Список пуст: впишите свои числа, по одному шагу в строке (x(n)).";

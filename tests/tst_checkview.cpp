@@ -4,14 +4,18 @@
 // leaves everything the program shows and keeps as it was.
 
 #include "checkview/SolutionCheckWindow.h"
+#include "compareview/CompareWindow.h"
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/IterationWindow.h"
+#include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
+#include "variantsview/VariantsWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +31,7 @@
 namespace {
 
 const QStringList ChordFields{"1,5", "2", "0,001", "x^3-2*x^2+3*x-5"};
+const QStringList CombinedFields{"1,5", "2", "0,001", "x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"};
 
 void SetPage(int page, const QStringList& fields) {
     const QList<TEdit*> edits = PageFields(page);
@@ -75,6 +80,8 @@ class TestCheckView : public ProgramTest {
         QTest::newRow("tangent, steps") << static_cast<QWidget*>(MetodKas2);
         QTest::newRow("bisection") << static_cast<QWidget*>(MetodDel);
         QTest::newRow("iteration") << static_cast<QWidget*>(MetodIter);
+        QTest::newRow("secant") << static_cast<QWidget*>(MetodSek);
+        QTest::newRow("combined") << static_cast<QWidget*>(MetodKomb);
     }
 
     // Every method window has the button, named, with keys no other control
@@ -140,6 +147,24 @@ class TestCheckView : public ProgramTest {
         QTest::newRow("iteration")
             << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"} << "1,8169\n1,8054\n1,8x"
             << QStringList{"Строка 3, знак 4 «x»: здесь ожидается число.", ""};
+        // The window's own x(0) and x(1): the lines start at x(2).
+        QTest::newRow("secant")
+            << 4 << ChordFields << "1,8095\n1,8406\n1,844\n1,844"
+            << QStringList{"x(2) = 1,8095 — верно",
+                           "x(3) = 1,8406 — верно",
+                           "x(4) = 1,844 — верно",
+                           "x(5) = 1,844 — верно",
+                           "Конец решения верно: |x(5) − x(4)| = 1,844  —  1,844 = 0   <  €, € = "
+                           "0,001.",
+                           "Итог: всё верно, шагов — 4.",
+                           ""};
+        QTest::newRow("combined")
+            << 5 << CombinedFields << "1,8095\t1,8571\n1,8433 1,8438"
+            << QStringList{"шаг 1: a = 1,8095; b = 1,8571 — верно",
+                           "шаг 2: a = 1,8433; b = 1,8438 — верно",
+                           "Конец решения верно: |a − b| = 1,8433  —  1,8438 = 0,0005   <  2*€, € "
+                           "= 0,001.",
+                           "Итог: всё верно, шагов — 2.", ""};
     }
 
     // The lines are judged against the problem the window solved.
@@ -208,11 +233,14 @@ class TestCheckView : public ProgramTest {
     // window's entry is the same before and after, and so are whole solves.
     void changesNothing() {
         const QStringList before = Transcript(StandardSolves());
-        for (int page = 0; page < 4; ++page) {
+        const QStringList beforeNew = Transcript(NewMethodSolves());
+        for (int page = 0; page < 6; ++page) {
             const QList<QStringList> pages{ChordFields,
                                            {"1", "2", "0,01", "x*x-2", "2*x", "2"},
                                            {"0", "1", "0,001", "x*x-0,6"},
-                                           {"2", "0,001", "(lg(x)+3)^(1/2)"}};
+                                           {"2", "0,001", "(lg(x)+3)^(1/2)"},
+                                           ChordFields,
+                                           CombinedFields};
             SetPage(page, pages[page]);
             QStringList outside;
             QStringList inside;
@@ -227,6 +255,41 @@ class TestCheckView : public ProgramTest {
             QCOMPARE(inside, outside);
         }
         QCOMPARE(Transcript(StandardSolves()), before);
+        QCOMPARE(Transcript(NewMethodSolves()), beforeNew);
+    }
+
+    // Escape closes the check as it closes a dialog, from the lines too, and
+    // the windows of the main window's strip that are not dialogs.
+    void escapeCloses() {
+        SetPage(0, ChordFields);
+        bool shownBefore = false;
+        bool closed = false;
+        QVERIFY(SolveInSteps([&](QWidget* steps) {
+            ModalDriver driver([&](QWidget* opened) {
+                auto* check = qobject_cast<TSolutionCheckWindow*>(opened);
+                if (check) {
+                    shownBefore = check->isVisible();
+                    check->Lines->setFocus();
+                    QTest::keyClick(check->Lines, Qt::Key_Escape);
+                    closed = !check->isVisible();
+                }
+                if (opened->isVisible())
+                    CloseWindow(opened);
+            });
+            QTest::mouseClick(CheckButtonOf(steps), Qt::LeftButton);
+            QVERIFY(steps->isVisible());
+        }));
+        QVERIFY(shownBefore);
+        QVERIFY(closed);
+
+        for (QWidget* window :
+             {static_cast<QWidget*>(CompareWindow()), static_cast<QWidget*>(VariantsWindow())}) {
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
     }
 };
 

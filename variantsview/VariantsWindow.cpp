@@ -175,6 +175,7 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addWidget(Table, 1);
     layout->addLayout(out);
     resize(1000, 560);
+    CloseOnEscape(this);
 
     connect(MakeButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Make(); }); });
     connect(OpenButton, &QPushButton::clicked, this,
