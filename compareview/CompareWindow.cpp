@@ -1,9 +1,13 @@
 #include "compareview/CompareWindow.h"
 
+#include "files/SaveFiles.h"
 #include "main/MainWindow.h"
 #include "platform/Controls.h"
+#include "platform/QtPlatform.h"
+#include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"
 #include "theory/Theory.h"
+#include "theoryview/StepChart.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,6 +27,12 @@ TCompareWindow* Comparison = nullptr;
 const QStringList kHeader{"Метод",          "Шагов",         "Вычислений f / f' / f''",
                           "Корень",         "|f(корня)|",    "Оценка последнего шага",
                           "Истинная ошибка", "Примечание"};
+
+const QString kCompareTitle = QStringLiteral("Сравнение методов");
+
+// The chart on a printed page: as wide as the page takes, drawn at twice its
+// pixels so that it stays sharp in print.
+const QSize kPrintedChart(600, 340);
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
@@ -77,7 +89,7 @@ TCompareInput PageInput() {
 
 TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("compareWindow"));
-    setWindowTitle(QStringLiteral("Сравнение методов"));
+    setWindowTitle(kCompareTitle);
     Subject = new QLabel;
     Subject->setObjectName(QStringLiteral("compareSubject"));
     Subject->setAccessibleName(QStringLiteral("Уравнение сравнения"));
@@ -89,24 +101,39 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Table->setHorizontalHeaderLabels(kHeader);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->horizontalHeader()->setStretchLastSection(true);
+    Chart = new TStepChart(QStringLiteral("compareChart"),
+                           QStringLiteral("Истинная ошибка |x(n) − ξ| каждого метода по шагам"));
     CompareButton = NamedButton(QStringLiteral("Пересчитать"), QStringLiteral("compareAgain"),
                            QStringLiteral("Сравнить заново по полям текущей страницы"),
                            QKeySequence(Qt::Key_F5));
     CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("compareCopy"),
                         QStringLiteral("Копировать таблицу сравнения"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    SaveButton = NamedButton(QStringLiteral("Сохранить…"), QStringLiteral("compareSave"),
+                             QStringLiteral("Сохранить сравнение в файл (CSV, PDF)"),
+                             QKeySequence::Save);
+    PrintButton = NamedButton(QStringLiteral("Печать…"), QStringLiteral("comparePrint"),
+                              QStringLiteral("Печатать сравнение"), QKeySequence::Print);
     connect(CompareButton, &QPushButton::clicked, this, &TCompareWindow::Compare);
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TableText()); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Print(); }); });
+    auto* closeKeys = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKeys->setObjectName(QStringLiteral("compareCloseKeys"));
+    connect(closeKeys, &QShortcut::activated, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CompareButton);
     buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(PrintButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Subject);
-    layout->addWidget(Table);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Chart, 1);
     layout->addLayout(buttons);
-    resize(980, 320);
+    resize(980, 600);
 }
 
 void TCompareWindow::Compare() {
@@ -141,17 +168,66 @@ void TCompareWindow::Compare() {
             Table->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
     Table->resizeColumnsToContents();
+    QList<TStepChart::TLine> lines;
+    int last = 1;
+    for (const TCompareRow& r : rows_) {
+        if (r.Errors.empty())
+            continue;
+        TStepChart::TLine line{Shown(r.Title), {}};
+        for (std::size_t n = 0; n < r.Errors.size(); ++n)
+            line.Points << QPointF(static_cast<qreal>(n + 1), r.Errors[n]);
+        last = std::max(last, static_cast<int>(r.Errors.size()));
+        lines << line;
+    }
+    Chart->Show(lines, 1, last);
 }
 
-QString TCompareWindow::TableText() const {
-    QStringList lines{Subject->text(), kHeader.join('\t')};
+QList<QStringList> TCompareWindow::Cells() const {
+    QList<QStringList> rows;
     for (int i = 0; i < Table->rowCount(); ++i) {
         QStringList cells;
         for (int c = 0; c < Table->columnCount(); ++c)
             cells << (Table->item(i, c) ? Table->item(i, c)->text() : QString());
-        lines << cells.join('\t');
+        rows << cells;
     }
+    return rows;
+}
+
+QString TCompareWindow::TableText() const {
+    QStringList lines{Subject->text(), kHeader.join('\t')};
+    for (const QStringList& cells : Cells())
+        lines << cells.join('\t');
     return lines.join('\n');
+}
+
+QString TCompareWindow::PageHtml() {
+    const QString picture = HtmlPicture(Chart->Picture(kPrintedChart, 2), kPrintedChart,
+                                        Chart->accessibleName());
+    return HtmlPage(kCompareTitle, {"<p>" + Subject->text().toHtmlEscaped() + "</p>",
+                                    HtmlTable(kHeader, Cells()), "<p>" + picture + "</p>"});
+}
+
+void TCompareWindow::Save() {
+    static const QList<TFileType> types{
+        {TFileFormat::Csv, QStringLiteral("Таблица CSV (*.csv)")},
+        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
+    };
+    SaveAs(this, QStringLiteral("Сохранить сравнение методов"), kCompareTitle, types,
+           [this](TFileFormat format, QIODevice& device) {
+               if (format == TFileFormat::Csv) {
+                   device.write(Utf8WithMark(Csv(kHeader, Cells())));
+                   return;
+               }
+               QTextDocument document;
+               FillDocument(document, PageHtml());
+               WritePdf(document, device);
+           });
+}
+
+void TCompareWindow::Print() {
+    QTextDocument document;
+    FillDocument(document, PageHtml());
+    SaveDialogs().PrintPreview(this, document);
 }
 
 TCompareWindow* CompareWindow() {
