@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -30,9 +32,15 @@ const QStringList kHeader{"Метод",          "Шагов",         "Вычи
 
 const QString kCompareTitle = QStringLiteral("Сравнение методов");
 
-// The chart on a printed page: as wide as the page takes, drawn at twice its
-// pixels so that it stays sharp in print.
-const QSize kPrintedChart(600, 340);
+// The chart on a printed page, as wide as the page takes: laid out half as
+// large again, so that the titles fit beside it, and drawn at twice its pixels
+// so that it stays sharp in print.
+const QSize kPrintedChart(520, 280);
+
+// A colour for each method, in the order of the pages: the chart theme has only five.
+const QColor kMethodColours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
+                                 QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5),
+                                 QColor(0xbf, 0x59, 0x3e), QColor(0x2a, 0x2a, 0x2a)};
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
@@ -103,6 +111,9 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Table->horizontalHeader()->setStretchLastSection(true);
     Chart = new TStepChart(QStringLiteral("compareChart"),
                            QStringLiteral("Истинная ошибка |x(n) − ξ| каждого метода по шагам"));
+    Chart->ValueAxis()->setTitleText(QStringLiteral("|x(n) − ξ|"));
+    // Six titles side by side above the chart would be cut short.
+    Chart->chart()->legend()->setAlignment(Qt::AlignRight);
     CompareButton = NamedButton(QStringLiteral("Пересчитать"), QStringLiteral("compareAgain"),
                            QStringLiteral("Сравнить заново по полям текущей страницы"),
                            QKeySequence(Qt::Key_F5));
@@ -173,7 +184,7 @@ void TCompareWindow::Compare() {
     for (const TCompareRow& r : rows_) {
         if (r.Errors.empty())
             continue;
-        TStepChart::TLine line{Shown(r.Title), {}};
+        TStepChart::TLine line{Shown(r.Title), {}, kMethodColours[static_cast<int>(r.Method)]};
         for (std::size_t n = 0; n < r.Errors.size(); ++n)
             line.Points << QPointF(static_cast<qreal>(n + 1), r.Errors[n]);
         last = std::max(last, static_cast<int>(r.Errors.size()));
@@ -201,10 +212,26 @@ QString TCompareWindow::TableText() const {
 }
 
 QString TCompareWindow::PageHtml() {
-    const QString picture = HtmlPicture(Chart->Picture(kPrintedChart, 2), kPrintedChart,
-                                        Chart->accessibleName());
-    return HtmlPage(kCompareTitle, {"<p>" + Subject->text().toHtmlEscaped() + "</p>",
-                                    HtmlTable(kHeader, Cells()), "<p>" + picture + "</p>"});
+    // The table is cut in two, each with the methods' titles, and the notes go
+    // under it, a paragraph each: whole, it would be wider than a page.
+    const QList<QStringList> rows = Cells();
+    QList<QStringList> work, accuracy;
+    QStringList notes;
+    for (const QStringList& row : rows) {
+        work << row.mid(0, 4);
+        accuracy << QStringList{row.first()} + row.mid(4, 3);
+        if (!row.last().isEmpty())
+            notes << "<p>" + (row.first() + ": " + row.last()).toHtmlEscaped() + "</p>";
+    }
+    QStringList body{"<p>" + Subject->text().toHtmlEscaped() + "</p>",
+                     HtmlTable(kHeader.mid(0, 4), work), "<p></p>",
+                     HtmlTable(QStringList{kHeader.first()} + kHeader.mid(4, 3), accuracy)};
+    body << notes
+         << "<p>" +
+                HtmlPicture(Chart->Picture(kPrintedChart * 3 / 2, 2), kPrintedChart,
+                            Chart->accessibleName()) +
+                "</p>";
+    return HtmlPage(kCompareTitle, body);
 }
 
 void TCompareWindow::Save() {

@@ -61,6 +61,8 @@ void TStepChart::Show(const QList<TLine>& lines, int first, int last) {
                 any = true;
             }
         lines_[i]->setName(lines[i].Name);
+        if (lines[i].Colour.isValid())
+            lines_[i]->setColor(lines[i].Colour);
         lines_[i]->replace(points);
     }
     last = std::max(first + 1, last);

@@ -4,6 +4,7 @@
 // every method in the comparison.
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -16,10 +17,12 @@ class TStepChart : public QChartView {
   public:
     TStepChart(const QString& name, const QString& accessibleName, QWidget* parent = nullptr);
 
-    // A line: its name in the legend and its points (n, value).
+    // A line: its name in the legend, its points (n, value) and its colour
+    // (none: the chart's next).
     struct TLine {
         QString Name;
         QList<QPointF> Points;
+        QColor Colour;
     };
 
     // Shows `lines` in place of those before, over the steps first to last.

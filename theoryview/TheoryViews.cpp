@@ -130,7 +130,7 @@ class TConvergencePage : public TTheoryPage {
         if (!chart_)
             MakeChart();
         if (!theory) {
-            chart_->Show({{kErrorLine, {}}, {kBoundLine, {}}}, 0, 1);
+            chart_->Show({{kErrorLine, {}, {}}, {kBoundLine, {}, {}}}, 0, 1);
             text_->setPlainText(QStringLiteral("Решения нет."));
             return;
         }
@@ -140,7 +140,7 @@ class TConvergencePage : public TTheoryPage {
         lines << (root.Value ? QStringLiteral("ξ = ") + FromStd(GeneralNumberText(*root.Value))
                              : FromStd(root.Why));
         lines << QStringLiteral("p(n) = ln(e(n+1)/e(n)) / ln(e(n)/e(n−1)), e(n) = |x(n) − ξ|");
-        TStepChart::TLine errors{kErrorLine, {}}, bounds{kBoundLine, {}};
+        TStepChart::TLine errors{kErrorLine, {}, {}}, bounds{kBoundLine, {}, {}};
         for (const TStepTheory& t : steps) {
             QString line = QString("n = %1: x = %2").arg(t.N).arg(FromStd(ValueText(t.X)));
             if (t.Error)
