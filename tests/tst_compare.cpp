@@ -273,7 +273,8 @@ class TestCompare : public ProgramTest {
             const auto* log = qobject_cast<QLogValueAxis*>(vertical.first());
             QVERIFY(log);
             for (const QPointF& point : expected)
-                QVERIFY2(log->min() < point.y() && point.y() < log->max(), qPrintable(Q(row.Title)));
+                QVERIFY2(log->min() < point.y() && point.y() < log->max(),
+                         qPrintable(Q(row.Title)));
         }
         QCOMPARE(line, series.size());
         QCOMPARE(zero, landsOnRoot);
@@ -318,10 +319,10 @@ class TestCompare : public ProgramTest {
             const std::vector<TCompareRow>& rows = window->Rows();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const QString& line = lines[qsizetype(i) + 1];
-                QVERIFY2(line.startsWith(Q(rows[i].Title) + ";" + QString::number(rows[i].Steps) + ";"),
+                const QString title = Q(rows[i].Title), root = Q(rows[i].Root);
+                QVERIFY2(line.startsWith(title + ";" + QString::number(rows[i].Steps) + ";"),
                          qPrintable(line));
-                QVERIFY2(Q(rows[i].Root).contains(',') && line.contains(";" + Q(rows[i].Root) + ";"),
-                         qPrintable(line));
+                QVERIFY2(root.contains(',') && line.contains(";" + root + ";"), qPrintable(line));
             }
         }
         window->close();
@@ -347,7 +348,8 @@ class TestCompare : public ProgramTest {
         SaveDialogs().PrintPreview = saved;
         QVERIFY(text.contains(window->Subject->text()));
         for (const TCompareRow& row : window->Rows())
-            QVERIFY2(text.contains(Q(row.Title)) && text.contains(Q(row.Root)), qPrintable(Q(row.Title)));
+            QVERIFY2(text.contains(Q(row.Title)) && text.contains(Q(row.Root)),
+                     qPrintable(Q(row.Title)));
         QCOMPARE(pictures.size(), 1);
         QVERIFY2(Colours(pictures.first()) > 20, "the chart's picture is blank");
         window->close();
