@@ -136,7 +136,7 @@ void AddSteps(TTheory& theory, const std::vector<Step>& steps, bool lastFaulted,
         theory.Add(Approximation(steps[i], digits));
 }
 
-// The last step's bound and the root's true error, from the theory.
+// The last step's bound, the root's true error and every step's, from the theory.
 void Theory(const TWholeSolution& s, TCompareRow& row) {
     const TSolveRequest& r = row.Request;
     TTheoryInput in;
@@ -165,10 +165,12 @@ void Theory(const TWholeSolution& s, TCompareRow& row) {
     AddSteps(theory, s.IterationSteps, faulted, in.Digits);
     AddSteps(theory, s.SecantSteps, faulted, in.Digits);
     AddSteps(theory, s.CombinedSteps, faulted, in.Digits);
-    if (!s.Ended)
-        return;
     const std::vector<TStepTheory> steps = theory.Steps();
-    if (steps.empty())
+    // The errors of a solution that did not end too: they show where it went.
+    for (std::size_t i = s.Start ? 1 : 0; i < steps.size(); ++i)
+        if (steps[i].Error)
+            row.Errors.push_back(*steps[i].Error);
+    if (!s.Ended || steps.empty())
         return;
     row.Bound = steps.back().Bound;
     if (const TEstimate& root = theory.Root(); root.Value)

@@ -34,6 +34,11 @@ struct TCompareRow {
     std::optional<double> Residual;     // |f(root)|
     std::optional<double> Bound;        // the last step's bound, with the rounding's share
     std::optional<double> Error;        // |root − ξ|
+    // |x(n) − ξ| after each step that ran through, step 1 first (the tangent's
+    // chosen x(0) is no step); empty without ξ. A step that lands on ξ to the
+    // last bit keeps its 0 here: a chart on a logarithmic axis leaves that
+    // point out, and the table's column still says 0.
+    std::vector<double> Errors;
 };
 
 // Every method in the order of the pages. `limit` bounds each solution's steps.

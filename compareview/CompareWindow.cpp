@@ -1,17 +1,24 @@
 #include "compareview/CompareWindow.h"
 
+#include "files/SaveFiles.h"
 #include "main/MainWindow.h"
 #include "platform/Controls.h"
+#include "platform/QtPlatform.h"
+#include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"
 #include "theory/Theory.h"
+#include "theoryview/StepChart.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,6 +28,18 @@ TCompareWindow* Comparison = nullptr;
 const QStringList kHeader{"Метод",          "Шагов",         "Вычислений f / f' / f''",
                           "Корень",         "|f(корня)|",    "Оценка последнего шага",
                           "Истинная ошибка", "Примечание"};
+
+const QString kCompareTitle = QStringLiteral("Сравнение методов");
+
+// The chart on a printed page, as wide as the page takes: laid out half as
+// large again, so that the titles fit beside it, and drawn at twice its pixels
+// so that it stays sharp in print.
+const QSize kPrintedChart(520, 280);
+
+// A colour for each method, in the order of the pages: the chart theme has only five.
+const QColor kMethodColours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
+                                 QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5),
+                                 QColor(0xbf, 0x59, 0x3e), QColor(0x2a, 0x2a, 0x2a)};
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
@@ -77,7 +96,7 @@ TCompareInput PageInput() {
 
 TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("compareWindow"));
-    setWindowTitle(QStringLiteral("Сравнение методов"));
+    setWindowTitle(kCompareTitle);
     Subject = new QLabel;
     Subject->setObjectName(QStringLiteral("compareSubject"));
     Subject->setAccessibleName(QStringLiteral("Уравнение сравнения"));
@@ -89,24 +108,39 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Table->setHorizontalHeaderLabels(kHeader);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->horizontalHeader()->setStretchLastSection(true);
+    Chart = new TStepChart(QStringLiteral("compareChart"),
+                           QStringLiteral("Истинная ошибка |x(n) − ξ| каждого метода по шагам"));
+    Chart->ValueAxis()->setTitleText(QStringLiteral("|x(n) − ξ|"));
+    // Six titles side by side above the chart would be cut short.
+    Chart->chart()->legend()->setAlignment(Qt::AlignRight);
     CompareButton = NamedButton(QStringLiteral("Пересчитать"), QStringLiteral("compareAgain"),
                            QStringLiteral("Сравнить заново по полям текущей страницы"),
                            QKeySequence(Qt::Key_F5));
     CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("compareCopy"),
                         QStringLiteral("Копировать таблицу сравнения"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    SaveButton = NamedButton(QStringLiteral("Сохранить…"), QStringLiteral("compareSave"),
+                             QStringLiteral("Сохранить сравнение в файл (CSV, PDF)"),
+                             QKeySequence::Save);
+    PrintButton = NamedButton(QStringLiteral("Печать…"), QStringLiteral("comparePrint"),
+                              QStringLiteral("Печатать сравнение"), QKeySequence::Print);
     connect(CompareButton, &QPushButton::clicked, this, &TCompareWindow::Compare);
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TableText()); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Print(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CompareButton);
     buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(PrintButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Subject);
-    layout->addWidget(Table);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Chart, 1);
     layout->addLayout(buttons);
-    resize(980, 320);
+    resize(980, 600);
     CloseOnEscape(this);
 }
 
@@ -142,17 +176,82 @@ void TCompareWindow::Compare() {
             Table->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
     Table->resizeColumnsToContents();
+    QList<TStepChart::TLine> lines;
+    int last = 1;
+    for (const TCompareRow& r : rows_) {
+        if (r.Errors.empty())
+            continue;
+        TStepChart::TLine line{Shown(r.Title), {}, kMethodColours[static_cast<int>(r.Method)]};
+        for (std::size_t n = 0; n < r.Errors.size(); ++n)
+            line.Points << QPointF(static_cast<qreal>(n + 1), r.Errors[n]);
+        last = std::max(last, static_cast<int>(r.Errors.size()));
+        lines << line;
+    }
+    Chart->Show(lines, 1, last);
 }
 
-QString TCompareWindow::TableText() const {
-    QStringList lines{Subject->text(), kHeader.join('\t')};
+QList<QStringList> TCompareWindow::Cells() const {
+    QList<QStringList> rows;
     for (int i = 0; i < Table->rowCount(); ++i) {
         QStringList cells;
         for (int c = 0; c < Table->columnCount(); ++c)
             cells << (Table->item(i, c) ? Table->item(i, c)->text() : QString());
-        lines << cells.join('\t');
+        rows << cells;
     }
+    return rows;
+}
+
+QString TCompareWindow::TableText() const {
+    QStringList lines{Subject->text(), kHeader.join('\t')};
+    for (const QStringList& cells : Cells())
+        lines << cells.join('\t');
     return lines.join('\n');
+}
+
+QString TCompareWindow::PageHtml() {
+    // The table is cut in two, each with the methods' titles, and the notes go
+    // under it, a paragraph each: whole, it would be wider than a page.
+    const QList<QStringList> rows = Cells();
+    QList<QStringList> work, accuracy;
+    QStringList notes;
+    for (const QStringList& row : rows) {
+        work << row.mid(0, 4);
+        accuracy << QStringList{row.first()} + row.mid(4, 3);
+        if (!row.last().isEmpty())
+            notes << "<p>" + (row.first() + ": " + row.last()).toHtmlEscaped() + "</p>";
+    }
+    QStringList body{"<p>" + Subject->text().toHtmlEscaped() + "</p>",
+                     HtmlTable(kHeader.mid(0, 4), work), "<p></p>",
+                     HtmlTable(QStringList{kHeader.first()} + kHeader.mid(4, 3), accuracy)};
+    body << notes
+         << "<p>" +
+                HtmlPicture(Chart->Picture(kPrintedChart * 3 / 2, 2), kPrintedChart,
+                            Chart->accessibleName()) +
+                "</p>";
+    return HtmlPage(kCompareTitle, body);
+}
+
+void TCompareWindow::Save() {
+    static const QList<TFileType> types{
+        {TFileFormat::Csv, QStringLiteral("Таблица CSV (*.csv)")},
+        {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
+    };
+    SaveAs(this, QStringLiteral("Сохранить сравнение методов"), kCompareTitle, types,
+           [this](TFileFormat format, QIODevice& device) {
+               if (format == TFileFormat::Csv) {
+                   device.write(Utf8WithMark(Csv(kHeader, Cells())));
+                   return;
+               }
+               QTextDocument document;
+               FillDocument(document, PageHtml());
+               WritePdf(document, device);
+           });
+}
+
+void TCompareWindow::Print() {
+    QTextDocument document;
+    FillDocument(document, PageHtml());
+    SaveDialogs().PrintPreview(this, document);
 }
 
 TCompareWindow* CompareWindow() {

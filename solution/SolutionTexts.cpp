@@ -219,16 +219,10 @@ constexpr qreal kGraphScale = 2;
 constexpr qsizetype kDrawnGraphs = 50;
 
 QString GraphParagraph(const TRecordStep& step) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    GraphImage(step.Graph, kGraphSize, kGraphScale).save(&buffer, "PNG");
-    return QStringLiteral("<p class=\"graph\"><img src=\"data:image/png;base64,%1\" width=\"%2\" "
-                          "height=\"%3\" alt=\"%4\"></p>")
-        .arg(QString::fromLatin1(png.toBase64()))
-        .arg(kGraphSize.width())
-        .arg(kGraphSize.height())
-        .arg(Escaped("График: " + StepTitle(step)));
+    return "<p class=\"graph\">" +
+           HtmlPicture(GraphImage(step.Graph, kGraphSize, kGraphScale), kGraphSize,
+                       "График: " + StepTitle(step)) +
+           "</p>";
 }
 
 const char* const kStyle = "td { white-space: pre; vertical-align: middle; padding: 0 2px; }\n"
@@ -381,16 +375,42 @@ QString PlainText(const TSolutionRecord& record) {
     return lines.join(QLatin1Char('\n')) + "\n";
 }
 
+QString HtmlPage(const QString& title, const QStringList& body) {
+    const QStringList lines{"<!DOCTYPE html>",
+                            "<html lang=\"ru\">",
+                            "<head>",
+                            "<meta charset=\"utf-8\">",
+                            "<title>" + Escaped(title) + "</title>",
+                            "<style>\n" + QString::fromUtf8(kStyle) + "</style>",
+                            "</head>",
+                            "<body>",
+                            "<h1>" + Escaped(title) + "</h1>"};
+    return (lines + body + QStringList{"</body>", "</html>"}).join(QLatin1Char('\n')) + "\n";
+}
+
+QString HtmlTable(const QStringList& columns, const QList<QStringList>& rows) {
+    QStringList lines{"<table class=\"values\" cellspacing=\"0\">", HtmlTableRow(columns, "th")};
+    for (const QStringList& row : rows)
+        lines << HtmlTableRow(row, "td");
+    lines << "</table>";
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString HtmlPicture(const QImage& image, QSize size, const QString& alt) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\" "
+                          "alt=\"%4\">")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(Escaped(alt));
+}
+
 QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
-    QStringList lines{"<!DOCTYPE html>",
-                      "<html lang=\"ru\">",
-                      "<head>",
-                      "<meta charset=\"utf-8\">",
-                      "<title>" + Escaped(record.Method) + "</title>",
-                      "<style>\n" + QString::fromUtf8(kStyle) + "</style>",
-                      "</head>",
-                      "<body>",
-                      "<h1>" + Escaped(record.Method) + "</h1>"};
+    QStringList lines;
     for (const TInput& input : record.Inputs)
         lines << Div(InputLine(input));
     lines << Div(PlacesLine(record)) << Div(DateLine(record));
@@ -414,16 +434,9 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
                              .arg(record.Steps.at(i).Number)
                              .arg(record.Steps.at(count - 2).Number));
     }
-    lines << "<h2>" + kTableTitle + "</h2>"
-          << "<table class=\"values\" cellspacing=\"0\">"
-          << HtmlTableRow(record.Table.Columns, "th");
-    for (const QStringList& row : record.Table.Rows)
-        lines << HtmlTableRow(row, "td");
-    lines << "</table>"
-          << "<p><b>" + Escaped(Footer(record)) + "</b></p>"
-          << "</body>"
-          << "</html>";
-    return lines.join(QLatin1Char('\n')) + "\n";
+    lines << "<h2>" + kTableTitle + "</h2>" << HtmlTable(record.Table.Columns, record.Table.Rows)
+          << "<p><b>" + Escaped(Footer(record)) + "</b></p>";
+    return HtmlPage(record.Method, lines);
 }
 
 QString Latex(const TSolutionRecord& record) {

@@ -5,6 +5,8 @@
 
 #include "solution/SolutionRecord.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,14 @@ enum class TStepGraphs { Left, Drawn };
 // a solution of more than 50 steps, those of the first 49 and of the last), the
 // iteration table as a table.
 QString Html(const TSolutionRecord& record, TStepGraphs graphs);
+
+// The pieces of such a page, for other tables that are printed and saved as PDF:
+// the page with `title` as its title and first heading, the tables' style and
+// `body`, one line each; a table of plain texts under the header `columns`; a
+// picture put inside the page as PNG, shown at `size`.
+QString HtmlPage(const QString& title, const QStringList& body);
+QString HtmlTable(const QStringList& columns, const QList<QStringList>& rows);
+QString HtmlPicture(const QImage& image, QSize size, const QString& alt);
 
 // The same as a LaTeX document (amsmath): each row of a step a displayed
 // formula, fractions as \frac, step numbers raised as x^{(n)}, the shown texts

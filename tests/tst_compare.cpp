@@ -1,7 +1,9 @@
 // "Сравнить методы" through the real windows: the button on the main window's
 // strip, a row for each of the six methods, and each row's root and step count
 // equal to what that method's own window shows for the same input; a method
-// that cannot run says why; nothing the program shows or keeps changes.
+// that cannot run says why; nothing the program shows or keeps changes. Below
+// the table a chart of every method's error by step; the table is saved as
+// CSV, the page with the chart as PDF and printed; Esc closes the window.
 
 #include "compareview/CompareWindow.h"
 #include "main/MainWindow.h"
@@ -14,8 +16,14 @@
 #include "request/SharedValues.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
+#include "theoryview/StepChart.h"
 
+#include <QDir>
+#include <QLogValueAxis>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QXYSeries>
 
 namespace {
 
@@ -70,6 +78,35 @@ TCompareWindow* Compare() {
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
     return CompareWindow();
+}
+
+// The chord page's defaults compared, the window shown and active for its keys.
+TCompareWindow* ComparedAndActive() {
+    SetPage(0, {"1,5", "2", "0,001", kCubic});
+    TCompareWindow* window = Compare();
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// The pictures of a document, as the printer gets them.
+QList<QImage> Pictures(QTextDocument& document) {
+    QList<QImage> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
+                pictures << document
+                                .resource(QTextDocument::ImageResource,
+                                          QUrl(format.toImageFormat().name()))
+                                .value<QImage>();
+    return pictures;
+}
+
+// How many colours a picture has: a chart drawn has lines, labels and a legend.
+qsizetype Colours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
 }
 
 } // namespace
@@ -162,6 +199,169 @@ class TestCompare : public ProgramTest {
         QVERIFY(window->Table->item(0, 7)->text().contains("нет отрезка"));
         QVERIFY(rec.Texts().isEmpty());
         window->close();
+    }
+
+    void newControlsNamed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("save") << "compareSave" << QKeySequence(QKeySequence::Save);
+        QTest::newRow("print") << "comparePrint" << QKeySequence(QKeySequence::Print);
+        QTest::newRow("chart") << "compareChart" << QKeySequence();
+    }
+
+    void newControlsNamed() {
+        QFETCH(QString, name);
+        QFETCH(QKeySequence, keys);
+        auto* control = CompareWindow()->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QVERIFY(!control->accessibleName().isEmpty());
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->shortcut(), keys);
+    }
+
+    // A line for each method with errors, named as its row: x = the step, y =
+    // |x(n) − ξ| on a logarithmic axis that spans them. A step that lands on ξ
+    // exactly has error 0, which that axis cannot take: its point is left out.
+    void chartShowsEveryMethodsErrors_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("landsOnRoot"); // some step's error is 0
+        QTest::newRow("chord page") << 0 << QStringList{"1,5", "2", "0,001", kCubic} << 6 << false;
+        // The iteration has no λ here: five lines.
+        QTest::newRow("bisection page")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"} << 5 << false;
+        QTest::newRow("iteration page") << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"} << 1
+                                        << false;
+        QTest::newRow("linear f, the root in the middle")
+            << 0 << QStringList{"1", "2", "0,001", "x-1,5"} << 6 << true;
+    }
+
+    void chartShowsEveryMethodsErrors() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(int, lines);
+        QFETCH(bool, landsOnRoot);
+        SetPage(page, fields);
+        TCompareWindow* window = Compare();
+        QVERIFY(window);
+        const auto* chart = window->findChild<QChartView*>("compareChart");
+        QVERIFY(chart && chart->isVisible());
+        const QList<QAbstractSeries*> series = chart->chart()->series();
+        QCOMPARE(series.size(), lines);
+        qsizetype line = 0;
+        bool zero = false;
+        for (const TCompareRow& row : window->Rows()) {
+            if (row.Errors.empty())
+                continue;
+            // One error a step that ran through; the tangent's x(0) is chosen, not stepped to.
+            if (row.Why.empty())
+                QCOMPARE(row.Errors.size(), std::size_t(row.Steps));
+            QVERIFY(line < series.size());
+            auto* xy = qobject_cast<QXYSeries*>(series[line++]);
+            QVERIFY(xy);
+            QCOMPARE(xy->name(), Q(row.Title));
+            QList<QPointF> expected;
+            for (std::size_t n = 0; n < row.Errors.size(); ++n) {
+                zero = zero || row.Errors[n] == 0;
+                if (row.Errors[n] > 0)
+                    expected << QPointF(double(n + 1), row.Errors[n]);
+            }
+            QCOMPARE(xy->points(), expected);
+            const QList<QAbstractAxis*> vertical = chart->chart()->axes(Qt::Vertical, xy);
+            QCOMPARE(vertical.size(), 1);
+            const auto* log = qobject_cast<QLogValueAxis*>(vertical.first());
+            QVERIFY(log);
+            for (const QPointF& point : expected)
+                QVERIFY2(log->min() < point.y() && point.y() < log->max(),
+                         qPrintable(Q(row.Title)));
+        }
+        QCOMPARE(line, series.size());
+        QCOMPARE(zero, landsOnRoot);
+        window->close();
+    }
+
+    void savesTheComparison_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("CSV") << "methods.csv" << "Таблица CSV (*.csv)" << "methods.csv";
+        QTest::newRow("PDF") << "methods.pdf" << "PDF (*.pdf)" << "methods.pdf";
+        // A name without a suffix takes the chosen filter's.
+        QTest::newRow("PDF by the filter") << "methods" << "PDF (*.pdf)" << "methods.pdf";
+        QTest::newRow("CSV by the name") << "methods.csv" << "PDF (*.pdf)" << "methods.csv";
+    }
+
+    // Ctrl+S asks for a file and writes the table as CSV (";" between values,
+    // the decimal comma, as the solution's table) or the page as PDF.
+    void savesTheComparison() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        TCompareWindow* window = ComparedAndActive();
+        QVERIFY(window);
+        FileDialogAnswer answer(folder.filePath(name), filter);
+        // A button's keys press it as a click seen on screen: it comes a moment later.
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(answer.Questions.size(), 1);
+        QCOMPARE(answer.Errors, QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
+        const QByteArray saved = Contents(folder.filePath(file));
+        if (file.endsWith(".pdf")) {
+            QVERIFY(saved.startsWith("%PDF"));
+        } else {
+            QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+            const QStringList lines = QString::fromUtf8(saved.mid(3)).split("\r\n");
+            QCOMPARE(lines.size(), 8); // the header, six rows and the empty end
+            QVERIFY(lines[0].startsWith("Метод;Шагов;Вычислений f / f' / f'';Корень;"));
+            const std::vector<TCompareRow>& rows = window->Rows();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const QString& line = lines[qsizetype(i) + 1];
+                const QString title = Q(rows[i].Title), root = Q(rows[i].Root);
+                QVERIFY2(line.startsWith(title + ";" + QString::number(rows[i].Steps) + ";"),
+                         qPrintable(line));
+                QVERIFY2(root.contains(',') && line.contains(";" + root + ";"), qPrintable(line));
+            }
+        }
+        window->close();
+    }
+
+    // Ctrl+P hands the print preview the page: the equation, every method's
+    // row and the chart drawn as a picture.
+    void printsTheComparison() {
+        TCompareWindow* window = ComparedAndActive();
+        QVERIFY(window);
+        QString text;
+        QList<QImage> pictures;
+        int previews = 0;
+        const auto saved =
+            std::exchange(SaveDialogs().PrintPreview, [&](QWidget*, QTextDocument& document) {
+                ++previews;
+                text = document.toPlainText();
+                pictures = Pictures(document);
+            });
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        QTest::mouseClick(window->PrintButton, Qt::LeftButton);
+        QTRY_COMPARE(previews, 2);
+        SaveDialogs().PrintPreview = saved;
+        QVERIFY(text.contains(window->Subject->text()));
+        for (const TCompareRow& row : window->Rows())
+            QVERIFY2(text.contains(Q(row.Title)) && text.contains(Q(row.Root)),
+                     qPrintable(Q(row.Title)));
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY2(Colours(pictures.first()) > 20, "the chart's picture is blank");
+        window->close();
+    }
+
+    // Esc closes the window, wherever the focus is in it.
+    void escapeCloses() {
+        TCompareWindow* window = ComparedAndActive();
+        QVERIFY(window);
+        window->Table->setFocus();
+        QTest::keyClick(window->Table, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     // The chord page's defaults from the iteration's side: M1 = f'(2) = 7, so λ = 0,14

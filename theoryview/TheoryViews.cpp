@@ -3,17 +3,13 @@
 #include "graph/GraphPanel.h"
 #include "methods/StepWindow.h"
 #include "texts/NumberTexts.h"
+#include "theoryview/StepChart.h"
 #include "theoryview/TheoryInputs.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,6 +110,9 @@ class TConditionsPage : public TTheoryPage {
     QPlainTextEdit* text_;
 };
 
+const QString kErrorLine = QStringLiteral("|x(n) − ξ|");
+const QString kBoundLine = QStringLiteral("оценка");
+
 class TConvergencePage : public TTheoryPage {
   public:
     explicit TConvergencePage(TTheoryTrack* track) : TTheoryPage(track) {
@@ -131,8 +130,7 @@ class TConvergencePage : public TTheoryPage {
         if (!chart_)
             MakeChart();
         if (!theory) {
-            error_->clear();
-            bound_->clear();
+            chart_->Show({{kErrorLine, {}, {}}, {kBoundLine, {}, {}}}, 0, 1);
             text_->setPlainText(QStringLiteral("Решения нет."));
             return;
         }
@@ -142,9 +140,7 @@ class TConvergencePage : public TTheoryPage {
         lines << (root.Value ? QStringLiteral("ξ = ") + FromStd(GeneralNumberText(*root.Value))
                              : FromStd(root.Why));
         lines << QStringLiteral("p(n) = ln(e(n+1)/e(n)) / ln(e(n)/e(n−1)), e(n) = |x(n) − ξ|");
-        double low = 1, high = 1;
-        bool any = false;
-        QList<QPointF> errors, bounds;
+        TStepChart::TLine errors{kErrorLine, {}, {}}, bounds{kBoundLine, {}, {}};
         for (const TStepTheory& t : steps) {
             QString line = QString("n = %1: x = %2").arg(t.N).arg(FromStd(ValueText(t.X)));
             if (t.Error)
@@ -154,66 +150,25 @@ class TConvergencePage : public TTheoryPage {
             if (t.Order)
                 line += "; p = " + FromStd(ValueText(*t.Order));
             lines << line;
-            // A logarithmic axis takes values above 0, and a finite range.
-            for (const auto& [points, value] :
+            for (const auto& [chartLine, value] :
                  {std::pair{&errors, t.Error}, std::pair{&bounds, t.Bound}})
-                if (value && *value >= 1e-300 && *value <= 1e300) {
-                    *points << QPointF(t.N, *value);
-                    low = any ? std::min(low, *value) : *value;
-                    high = any ? std::max(high, *value) : *value;
-                    any = true;
-                }
+                if (value)
+                    chartLine->Points << QPointF(t.N, *value);
         }
         text_->setPlainText(lines.join('\n'));
-        error_->replace(errors);
-        bound_->replace(bounds);
         const int first = steps.empty() ? 0 : steps.front().N;
-        const int last = steps.empty() ? 1 : std::max(first + 1, steps.back().N);
-        steps_->setRange(first, last);
-        // One tick a step while they fit, whole numbers always.
-        steps_->setTickCount(last - first <= 10 ? last - first + 1 : 11);
-        if (last - first > 10)
-            steps_->applyNiceNumbers();
-        values_->setRange(low / 2, high * 2);
+        chart_->Show({errors, bounds}, first, steps.empty() ? 1 : steps.back().N);
     }
 
   private:
     // The chart is made when first on view: it costs the program's start nothing.
     void MakeChart() {
-        auto* chart = new QChart;
-        chart->setMargins(QMargins(2, 2, 2, 2));
-        error_ = new QLineSeries;
-        error_->setName(QStringLiteral("|x(n) − ξ|"));
-        error_->setPointsVisible(true);
-        bound_ = new QLineSeries;
-        bound_->setName(QStringLiteral("оценка"));
-        bound_->setPointsVisible(true);
-        chart->addSeries(error_);
-        chart->addSeries(bound_);
-        steps_ = new QValueAxis;
-        steps_->setLabelFormat(QStringLiteral("%d"));
-        steps_->setTitleText(QStringLiteral("n"));
-        values_ = new QLogValueAxis;
-        values_->setLabelFormat(QStringLiteral("%.0e"));
-        chart->addAxis(steps_, Qt::AlignBottom);
-        chart->addAxis(values_, Qt::AlignLeft);
-        for (QLineSeries* series : {error_, bound_}) {
-            series->attachAxis(steps_);
-            series->attachAxis(values_);
-        }
-        chart_ = new QChartView(chart);
-        chart_->setObjectName(QStringLiteral("convergenceChart"));
-        chart_->setAccessibleName(QStringLiteral("График ошибок по шагам"));
-        // Below this height Qt Charts elides the step numbers to "…".
-        chart_->setMinimumHeight(210);
+        chart_ = new TStepChart(QStringLiteral("convergenceChart"),
+                                QStringLiteral("График ошибок по шагам"));
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, chart_, 2);
     }
 
-    QChartView* chart_ = nullptr;
-    QLineSeries* error_ = nullptr;
-    QLineSeries* bound_ = nullptr;
-    QValueAxis* steps_ = nullptr;
-    QLogValueAxis* values_ = nullptr;
+    TStepChart* chart_ = nullptr;
     QPlainTextEdit* text_;
 };
 
