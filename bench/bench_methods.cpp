@@ -9,7 +9,9 @@
 //     against the goal of 1,5 (median);
 //  2. the methods compared on each page's defaults, as "Пересчитать" of the
 //     comparison runs it (the page's fields read, CompareMethods, the table
-//     filled), against the goal of 50 ms (median).
+//     filled), against the goal of 50 ms (median);
+//  3. what each of the three windows adds to the program's start: one more of
+//     it created and deleted, without what is attached to it after.
 // Processor time of the thread, so that what else the machine runs does not
 // count; medians with their min-max spread.
 //   bench_methods [repetitions]   (default 21)
@@ -144,6 +146,28 @@ void Comparisons(int repetitions) {
     }
 }
 
+template <class Form> double Creation() {
+    const ThreadCpuClock::duration start = ThreadCpuClock::now();
+    delete new Form;
+    return Milliseconds(ThreadCpuClock::now() - start);
+}
+
+void Creations(int repetitions) {
+    const struct {
+        const char* Name;
+        double (*Create)();
+    } windows[] = {{"chord window", Creation<TForm2>},
+                   {"secant window", Creation<TMetodSek>},
+                   {"combined window", Creation<TMetodKomb>}};
+    for (const auto& window : windows) {
+        std::vector<double> times;
+        for (int i = 0; i < repetitions; ++i)
+            times.push_back(window.Create());
+        const Spread s = Summary(times);
+        std::printf("  %-28s %7.2f ms  (%.2f - %.2f)\n", window.Name, s.Median, s.Min, s.Max);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,5 +189,7 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("\nThe methods compared on the page's defaults (goal: 50 ms)\n");
     Comparisons(repetitions);
+    std::printf("\nCreating a window once more, as the start creates it\n");
+    Creations(repetitions);
     return 0;
 }
