@@ -12,6 +12,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphView.h"
 #include "app/Program.h"
+#include "bench/QuietSizeHints.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 #include "methods/TangentStartWindow.h"
@@ -220,21 +221,12 @@ void ShowWindow(const Method& method, int repetitions) {
     PrintPairs("", "graph drawn", completeWith, completeWithout, false);
 }
 
-QtMessageHandler DefaultHandler = nullptr;
-
-// The offscreen platform warns each time a window of fixed size is resized,
-// as showing or hiding the graph does; the figures should not drown in it.
-void Quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        DefaultHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
-    DefaultHandler = qInstallMessageHandler(Quiet);
+    QuietSizeHints();
     TApplication app(argc, argv);
     // The choice to show the graph goes to a settings file of this run only.
     QTemporaryDir settings;

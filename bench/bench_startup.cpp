@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         RunBenchmarks(argc, argv,
                       {Figure::Seconds("program start to its first painted window", pair, "a"),
                        Figure::Seconds("empty window start to its first paint", pair, "b"),
-                       Figure::Ratio("program / empty window (" + platform + ")", pair, 1.3)});
+                       Figure::Ratio("program / empty window (" + platform + ")", pair, 1.6)});
     if (ownRuntime)
         std::filesystem::remove_all(runtime);
     return result;

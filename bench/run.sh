@@ -16,7 +16,7 @@ repetitions=${BENCH_REPETITIONS:-10}
 first_runs=${BENCH_FIRST_RUNS:-3}
 
 cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph bench_theory bench_checker
+cmake --build "$build" -j "$(nproc)" --target bench_evaluator bench_table bench_startup bench_calls bench_graph bench_theory bench_checker bench_methods
 
 options="--benchmark_repetitions=$repetitions --benchmark_enable_random_interleaving=true"
 for program in bench_evaluator bench_table; do
@@ -50,3 +50,6 @@ fi
 echo
 echo "== bench_theory"
 "$build/bench/bench_theory"
+echo
+echo "== bench_methods"
+"$build/bench/bench_methods"

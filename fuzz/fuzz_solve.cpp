@@ -5,9 +5,10 @@
 // own faults leave a step, the step number goes up by one a step, no box is
 // shown and the program's cell table is never touched.
 //
-// Input: a byte choosing the method (chord, tangent, bisection, iteration), a
-// byte of places (Digits), then a, b and e as eight bytes each (see ReadDouble),
-// then the function texts f, f', f'' separated by zero bytes.
+// Input: a byte choosing the method (chord, tangent, bisection, iteration,
+// secant, combined), a byte of places (Digits), then a, b and e as eight bytes
+// each (see ReadDouble), then the function texts f, f', f'' separated by zero
+// bytes.
 
 #include "evaluator/Evaluator.h"
 #include "fuzz/FuzzChecks.h"
@@ -15,7 +16,9 @@
 #include "platform/Faults.h"
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
+#include "solve/CombinedSteps.h"
 #include "solve/IterationSteps.h"
+#include "solve/SecantSteps.h"
 #include "solve/TangentSteps.h"
 
 #include <algorithm>
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr int StepLimit = 200;
+constexpr int Methods = 6;
 constexpr std::size_t HeaderSize = 2 + 3 * 8;
 
 std::string Input;
@@ -85,6 +89,17 @@ void RequireFinite(const TBisectionStep& s) {
 
 void RequireFinite(const TIterationStep& s) {
     RequireFinite({s.X, s.G, s.D}, "an iteration step's number is an infinity or a NaN");
+}
+
+void RequireFinite(const TSecantStep& s) {
+    RequireFinite({s.X0, s.X1, s.F0, s.F1, s.P, s.Q, s.X, s.D},
+                  "a secant step's number is an infinity or a NaN");
+}
+
+void RequireFinite(const TCombinedStep& s) {
+    RequireFinite({s.A.X, s.A.F, s.A.F2, s.A.Product, s.B.X, s.B.F, s.B.F2, s.B.Product, s.DF,
+                   s.TangentX, s.P, s.Q, s.ChordX, s.NewA, s.NewB, s.W, s.Root},
+                  "a combined step's number is an infinity or a NaN");
 }
 
 bool IsProgramFault(const EFault& fault) {
@@ -151,14 +166,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts[next] += static_cast<char>(data[i]);
     }
     const std::string& f = texts[0];
-    Input = "method " + std::to_string(data[0] % 4) + ", digits " + std::to_string(state.Digits) +
+    const int method = data[0] % Methods;
+    Input = "method " + std::to_string(method) + ", digits " + std::to_string(state.Digits) +
             ", a " + Show(state.ValA) + ", b " + Show(state.ValB) + ", e " + Show(state.Eps) +
             ", texts \"" + f + "\" \"" + texts[1] + "\" \"" + texts[2] + "\"";
 
     TEvaluatorTable table;
     const TEvaluate evaluate = PrivateEvaluation(table);
     TCheckingView view;
-    switch (data[0] % 4) {
+    switch (method) {
     case 0:
         Steps<TChordStep>(state, [&](TChordStep& s) { ChordStep(state, f, evaluate, view, s); });
         break;
@@ -176,10 +192,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Steps<TBisectionStep>(
             state, [&](TBisectionStep& s) { BisectionStep(state, f, evaluate, view, s); });
         break;
-    default:
+    case 3:
         view.Verbatim = "Label4";
         Steps<TIterationStep>(
             state, [&](TIterationStep& s) { IterationStep(state, f, evaluate, view, s); });
+        break;
+    case 4:
+        Steps<TSecantStep>(state, [&](TSecantStep& s) { SecantStep(state, f, evaluate, view, s); });
+        break;
+    default:
+        Steps<TCombinedStep>(state, [&](TCombinedStep& s) {
+            CombinedStep(state, f, texts[1], texts[2], evaluate, view, s);
+        });
         break;
     }
     Require(Position == 0 &&

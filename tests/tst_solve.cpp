@@ -10,7 +10,9 @@
 #include "platform/Faults.h"
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
+#include "solve/CombinedSteps.h"
 #include "solve/IterationSteps.h"
+#include "solve/SecantSteps.h"
 #include "solve/TangentSteps.h"
 #include "texts/NumberTexts.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-enum class TMethod { Chord, TangentStart, Tangent, Bisection, Iteration };
+enum class TMethod { Chord, TangentStart, Tangent, Bisection, Iteration, Secant, Combined };
 
 // Records each thing a step shows, in order: "Label2=(1)" for a text, "+Label7"
 // and "-Label7" for a control shown and hidden, "Button1 off" for one disabled.
@@ -92,8 +94,8 @@ TSolveState Request(const QStringList& request) {
     return state;
 }
 
-// A whole solution of `method`; `texts` are f (chord, bisection), g
-// (iteration) or f, f', f'' (tangent).
+// A whole solution of `method`; `texts` are f (chord, bisection, secant), g
+// (iteration) or f, f', f'' (tangent, combined).
 TSolution Solve(TMethod method, const QStringList& request, const QStringList& texts) {
     TSolution s;
     s.State = Request(request);
@@ -130,11 +132,21 @@ TSolution Solve(TMethod method, const QStringList& request, const QStringList& t
             IterationStep(s.State, f, evaluate, s.View, step);
         });
         break;
+    case TMethod::Secant:
+        RunSteps<TSecantStep>(
+            s, limit, [&](TSecantStep& step) { SecantStep(s.State, f, evaluate, s.View, step); });
+        break;
+    case TMethod::Combined:
+        RunSteps<TCombinedStep>(s, limit, [&](TCombinedStep& step) {
+            CombinedStep(s.State, f, df, d2f, evaluate, s.View, step);
+        });
+        break;
     }
     return s;
 }
 
-// The value each method carries from step to step.
+// The value each method carries from step to step: x(n−1) for the secant, a
+// for the combined method.
 double Carried(TMethod method, const TSolveState& state) {
     switch (method) {
     case TMethod::Chord:
@@ -144,6 +156,8 @@ double Carried(TMethod method, const TSolveState& state) {
         return state.XCur;
     case TMethod::Bisection:
     case TMethod::Iteration:
+    case TMethod::Secant:
+    case TMethod::Combined:
         break;
     }
     return state.ValA;
@@ -157,10 +171,15 @@ const QStringList kTangentDefaults = {"1,5", "2", "0,001"};
 const QStringList kTangentTexts = {"lg(x)-x*x+3", "ln(10)/x-2*x", "0-ln(10)/x*x-2"};
 const QStringList kBisectionDefaults = {"0", "1", "0,001"};
 const QStringList kIterationDefaults = {"2", "", "0,001"};
+const QStringList kCombinedDefaults = {"1,5", "2", "0,001"};
+const QStringList kCombinedTexts = {"x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4"};
 
 // The first chord step hides the difference row and the end of the last solution.
 const QStringList kChordFirstRows = {"-Label21", "-Label20", "-Label22", "-Label18", "-Label25",
                                      "-Label26", "+Label16", "+Label17", "+Label24", "+Label19"};
+// The first secant and combined step hide the end of the last solution.
+const QStringList kSecantFirstRows = {"-Label25", "-Label26"};
+const QStringList kCombinedFirstRows = {"-Label25", "-Label26", "-Label27"};
 const QStringList kBisectionRows = {"+Label7",  "+Label8", "+Label16",
                                     "+Label24", "+Label6", "+Label19"};
 
@@ -257,6 +276,43 @@ class TestSolve : public QObject {
                            "Label18=1,8046" + kDash + "1,8054 = 0,0008   <  " + kTol,
                            "Label26=x = 1,8046"}
             << 3 << 1.8046;
+        // The last step's p rounds to 0: x(5) = x(4), and the pair is not moved on.
+        QTest::newRow("secant: defaults")
+            << TMethod::Secant << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
+            << QStringList{"Label2=(5)", "Label12=0", "Label15=1,844",
+                           "Label18=1,844" + kDash + "1,844 = 0   <  " + kTol, "Label26=x = 1,844"}
+            << 4 << 1.8406;
+        QTest::newRow("secant: worked example")
+            << TMethod::Secant << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2"} << 4
+            << QStringList{"Label2=(5)",
+                           "Label13=1,416",
+                           "Label8=0,005 * (1,416" + kDash + "1,4)",
+                           "Label10=0,005" + kDash + "-0,04",
+                           "Label14=0,045",
+                           "Label15=1,416",
+                           "Label26=x = 1,416"}
+            << 4 << 1.4;
+        QTest::newRow("combined: defaults, tangent from b")
+            << TMethod::Combined << kCombinedDefaults << kCombinedTexts << 2
+            << QStringList{"Label1=b",
+                           "Label29=a",
+                           "Label15=1,8438",
+                           "Label42=1,8433",
+                           "Label19==>   [1,8433 ; 1,8438]",
+                           "Label18=1,8433" + kDash + "1,8438 = 0,0005   <  2*" + kTol,
+                           "Label27=x = (a + b) / 2 = (1,8433  +  1,8438) / 2",
+                           "Label26=x = 1,8436"}
+            << 2 << 1.8433;
+        QTest::newRow("combined: tangent from a")
+            << TMethod::Combined << QStringList{"-2", "-1", "0,01"}
+            << QStringList{"x*x-2", "2*x", "2"} << 2
+            << QStringList{"Label1=a",
+                           "Label29=b",
+                           "Label15=-1,417",
+                           "Label42=-1,412",
+                           "Label19==>   [-1,417 ; -1,412]",
+                           "Label26=x = -1,414"}
+            << 2 << -1.417;
     }
 
     void solutions() {
@@ -429,6 +485,103 @@ class TestSolve : public QObject {
             << overflow << 1 << int(TIterationStage::Distance)
             << QStringList{"Label2=(1)", "Label4=0- 1,7E+0308 ", "Label7=-1,7E+0308", "Label22=(1)",
                            "Label20=(0)"};
+
+        const QStringList secantPoints = kSecantFirstRows + QStringList{
+                                                                "Label2=(2)",
+                                                                "Label13=2",
+                                                                "Label4=f(2) * (2  -  1,5)",
+                                                                "Label5=f(2)  -  f(1,5)",
+                                                            };
+        QTest::newRow("secant: f refused")
+            << TMethod::Secant << kChordDefaults << QStringList{"2x"} << refused << 1
+            << int(TSecantStage::Values) << secantPoints;
+        QTest::newRow("secant: equal values")
+            << TMethod::Secant << kChordDefaults << QStringList{"1"} << zero << 1
+            << int(TSecantStage::Point)
+            << secantPoints + QStringList{"Label16=2",
+                                          "Label8=1 * (2" + kDash + "1,5)",
+                                          "Label10=1" + kDash + "1",
+                                          "Label17=2",
+                                          "Label12=0,5",
+                                          "Label14=0"};
+        QTest::newRow("secant: zero values")
+            << TMethod::Secant << kChordDefaults << QStringList{"0"} << invalid << 1
+            << int(TSecantStage::Point)
+            << secantPoints + QStringList{"Label16=2",
+                                          "Label8=0 * (2" + kDash + "1,5)",
+                                          "Label10=0" + kDash + "0",
+                                          "Label17=2",
+                                          "Label12=0",
+                                          "Label14=0"};
+        QTest::newRow("secant: product beyond the range")
+            << TMethod::Secant << QStringList{"-1E308", "1E308", "0,01"} << QStringList{"x"}
+            << overflow << 1 << int(TSecantStage::Point)
+            << kSecantFirstRows +
+                   QStringList{"Label2=(2)",
+                               "Label13=1,0E+0308",
+                               "Label4=f(1,0E+0308) * (1,0E+0308  -  -1,0E+0308)",
+                               "Label5=f(1,0E+0308)  -  f(-1,0E+0308)",
+                               "Label16=1,0E+0308",
+                               "Label8=1,0E+0308 * (1,0E+0308" + kDash + "-1,0E+0308)",
+                               "Label10=1,0E+0308" + kDash + "-1,0E+0308"};
+        // Step 1 goes left of 0, where step 2 takes lg.
+        QTest::newRow("secant: f faults in the second step")
+            << TMethod::Secant << QStringList{"2", "10", "0,001"} << QStringList{"lg(x)"} << invalid
+            << 2 << int(TSecantStage::Values)
+            << QStringList{"Label2=(3)", "Label13=-1,4449", "Label4=f(-1,4449) * (-1,4449  -  10)",
+                           "Label5=f(-1,4449)  -  f(10)"};
+
+        QTest::newRow("combined: f refused at a")
+            << TMethod::Combined << kCombinedDefaults << QStringList{"2x", "1", "1"} << refused << 1
+            << int(TCombinedStage::Tests) << kCombinedFirstRows;
+        QTest::newRow("combined: f'' faults at b")
+            << TMethod::Combined << QStringList{"1", "2", "0,01"}
+            << QStringList{"x*x-2", "2*x", "1/(x-2)"} << zero << 1 << int(TCombinedStage::Tests)
+            << kCombinedFirstRows + QStringList{"Label3=f(1) * f''(1) = -1  *  -1 = 1   > 0 "};
+        const QStringList combinedTests =
+            kCombinedFirstRows + QStringList{"Label3=f(1) * f''(1) = -1  *  2 = -2   < 0 ",
+                                             "Label4=f(2) * f''(2) = 2  *  2 = 4   > 0 ",
+                                             "Label1=b",
+                                             "Label2=(1)",
+                                             "Label29=a",
+                                             "Label30=(1)",
+                                             "Label13=2",
+                                             "Label6=f(2)",
+                                             "Label7=f'(2)",
+                                             "Label16=2",
+                                             "Label9=2"};
+        QTest::newRow("combined: zero derivative")
+            << TMethod::Combined << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
+            << zero << 1 << int(TCombinedStage::Tangent)
+            << combinedTests + QStringList{"Label10=0"};
+        QTest::newRow("combined: equal values at the ends")
+            << TMethod::Combined << QStringList{"1", "2", "0,01"} << QStringList{"1", "1", "0"}
+            << zero << 1 << int(TCombinedStage::Chord)
+            << kCombinedFirstRows + QStringList{"Label3=f(1) * f''(1) = 1  *  0 = 0   < 0 ",
+                                                "Label4=f(2) * f''(2) = 1  *  0 = 0   < 0 ",
+                                                "Label1=b",
+                                                "Label2=(1)",
+                                                "Label29=a",
+                                                "Label30=(1)",
+                                                "Label13=2",
+                                                "Label6=f(2)",
+                                                "Label7=f'(2)",
+                                                "Label16=2",
+                                                "Label9=1",
+                                                "Label10=1",
+                                                "Label15=1",
+                                                "Label31=1* f(2)  -  2* f(1)",
+                                                "Label32=f(2)  -  f(1)",
+                                                "Label35=1 * 1" + kDash + "2 * 1",
+                                                "Label36=1" + kDash + "1",
+                                                "Label39=-1",
+                                                "Label40=0"};
+        // f'' = 2 / (x − 1,5)² faults at 1,5, the end that step 1 leaves.
+        QTest::newRow("combined: f'' faults in the second step")
+            << TMethod::Combined << QStringList{"1", "2", "0,001"}
+            << QStringList{"x*x-2", "2*x", "2/(x-1,5)*(x-1,5)"} << zero << 2
+            << int(TCombinedStage::Tests)
+            << QStringList{"Label3=f(1,3333) * f''(1,3333) = -0,2223  *  71,9712 = -16   < 0 "};
     }
 
     // The step ends at the fault; what it showed before stays shown, and the
