@@ -146,8 +146,12 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TCompareWindow::Compare() {
     const TCompareInput in = PageInput();
-    // An empty field shows as a dash: the rows say what is wrong with it.
-    const auto field = [](const std::string& text) { return text.empty() ? "—" : text; };
+    // A field shows without the blanks around it, an empty one as a dash: the
+    // rows say what is wrong with it.
+    const auto field = [](const std::string& text) {
+        const std::string shown = QString::fromStdString(text).trimmed().toStdString();
+        return shown.empty() ? std::string("—") : shown;
+    };
     Subject->setText(in.Page == TMethod::Iteration
                          ? Shown("x = g(x), g(x) = " + field(in.F) + ", x(0) = " + field(in.A) +
                                  ", e = " + field(in.E))

@@ -73,6 +73,9 @@ QPushButton* NamedButton(const QString& text, const QString& name, const QString
 }
 
 QString FormWords(const QString& text) {
+    // A pasted NUL would end the text Qt looks up: such a text has no translation.
+    if (text.contains(QChar::Null))
+        return text;
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate("Forms", source.constData());
 }
