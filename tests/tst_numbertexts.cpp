@@ -1,8 +1,10 @@
 // The number texts: the rounded display text, the Digits rule, the general
-// number text, the number conversion and the step label.
+// number text, the number conversion and the step label; the words put in
+// the language on view and the numbers filled in after them.
 
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <QtTest>
 
@@ -220,6 +222,35 @@ class TestNumberTexts : public QObject {
         QCOMPARE(Q(StepLabel(1)), QString("(1)"));
         QCOMPARE(Q(StepLabel(0)), QString("(0)"));
         QCOMPARE(Q(StepLabel(12)), QString("(12)"));
+    }
+
+    void fill_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("in order") << "m = %1 at x = %2" << "m = 3,75 at x = 1,5";
+        QTest::newRow("reordered") << "x = %2, m = %1" << "x = 1,5, m = 3,75";
+        QTest::newRow("twice") << "%1 and %1" << "3,75 and 3,75";
+        QTest::newRow("no such value") << "%3 stays" << "%3 stays";
+        QTest::newRow("percent sign") << "100% and %" << "100% and %";
+    }
+
+    // Values are put in once, so a value that holds "%2" keeps it.
+    void fill() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, filled);
+        QCOMPARE(Q(Fill(pattern.toStdString(), {"3,75", "1,5"})), filled);
+        QCOMPARE(Q(Fill("%1", {"%2", "x"})), QString("%2"));
+    }
+
+    // Without a translation the words stay as written; with one, Tr asks it.
+    void translate() {
+        QCOMPARE(Q(Tr("Theory", "Шаг")), QString("Шаг"));
+        SetTranslate([](const char* context, const char* text) {
+            return std::string(context) + ":" + text;
+        });
+        QCOMPARE(Q(Tr("Theory", "Шаг")), QString("Theory:Шаг"));
+        SetTranslate({});
+        QCOMPARE(Q(Tr("Theory", "Шаг")), QString("Шаг"));
     }
 };
 

@@ -6,6 +6,7 @@
 // are translated, so that they keep the program's formatting.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // Marks `text` of `context` for translation where it is only named (a constant
@@ -20,3 +21,7 @@ using TTranslate = std::function<std::string(const char* context, const char* te
 
 // Sets how Tr translates; an empty function leaves every text as written.
 void SetTranslate(TTranslate translate);
+
+// `pattern` with %1, %2 … %9 replaced by the values in order, as the windows'
+// QString::arg does: the numbers go into a text after its words are translated.
+std::string Fill(const std::string& pattern, std::initializer_list<std::string> values);
