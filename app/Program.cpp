@@ -5,6 +5,7 @@
 #include "derivefill/DerivativeFill.h"
 #include "fieldcheck/FieldChecks.h"
 #include "help/Help.h"
+#include "language/LanguageSwitch.h"
 #include "graph/Graphs.h"
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
@@ -47,5 +48,6 @@ void CreateProgram(const QString& language) {
     AttachDerivativeFill();
     AttachVariants();
     AttachCompare();
+    AttachLanguageSwitch();
     AttachSolutionChecks();
 }

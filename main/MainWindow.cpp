@@ -17,11 +17,16 @@
 
 #include <QTabBar>
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
 
 const QString kTolerance = QStringLiteral("\u20AC =");
+
+// The client area's width as designed, for the four pages' titles.
+constexpr int kGivenWidth = 480;
 
 const char* const kWrongInterval = TR_NOOP("Forms", "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
                                                    "- там корня нет;\r"
@@ -35,7 +40,7 @@ std::string Std(const QString& text) {
 
 TForm1::TForm1() {
     setWindowTitle(TR_NOOP("Forms", ".:Qor:. Методы приближенного вычисления"));
-    SetClientSize(480, 327, true);
+    SetClientSize(kGivenWidth, 327, true);
 
     GroupBox1 = new TGroupBox(this, 0, 228, 481, 97);
     BitBtn1 = new TBitBtn(this, 344, 184, 137, 49, TR_NOOP("Forms", "%РЕШИТЬ%"));
@@ -69,6 +74,7 @@ TForm1::TForm1() {
     CreatePage4(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод секущих")));
     CreatePage5(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Комбинированный метод")));
     FitTabs();
+    connect(TabbedNotebook1, &TTabbedNotebook::TitlesChanged, this, &TForm1::FitTabs);
     SetTabOrder();
     SetRequestSource(this);
 
@@ -181,11 +187,13 @@ void TForm1::CreatePage5(QWidget* page) {
 // control keeps its place.
 void TForm1::FitTabs() {
     TabbedNotebook1->tabBar()->ensurePolished();
-    // The page control is one pixel wider than the client area.
-    const int grow = TabbedNotebook1->tabBar()->sizeHint().width() + 1 - TabbedNotebook1->width();
-    if (grow <= 0)
+    // The page control is one pixel wider than the client area, which is never
+    // narrower than designed.
+    const int width = std::max(kGivenWidth, TabbedNotebook1->tabBar()->sizeHint().width()) + 1;
+    const int grow = width - TabbedNotebook1->width();
+    if (grow == 0)
         return;
-    TabbedNotebook1->resize(TabbedNotebook1->width() + grow, TabbedNotebook1->height());
+    TabbedNotebook1->resize(width, TabbedNotebook1->height());
     GroupBox1->resize(GroupBox1->width() + grow, GroupBox1->height());
     SetClientSize(ClientArea().width() + grow, ClientArea().height(), true);
 }

@@ -369,6 +369,7 @@ void TTabbedNotebook::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         for (int i = 0; i < sources_.size(); ++i)
             setTabText(i, FormWords(sources_.at(i)));
+        emit TitlesChanged();
     }
     QTabWidget::changeEvent(event);
 }

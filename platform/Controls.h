@@ -158,6 +158,10 @@ class TTabbedNotebook : public QTabWidget {
     TTabbedNotebook(QWidget* parent, int left, int top, int width, int height);
     QWidget* AddPage(const QString& tabText);
 
+  signals:
+    // The titles are in another language now.
+    void TitlesChanged();
+
   protected:
     void changeEvent(QEvent* event) override;
 

@@ -3,8 +3,10 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
+#include "platform/Language.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -113,7 +115,10 @@ QWidget* TForm::Strip() {
     if (!strip_) {
         strip_ = new QWidget(this);
         strip_->setObjectName(QStringLiteral("extraButtons"));
-        strip_->setAccessibleName(QStringLiteral("Дополнительные действия"));
+        KeepWords(strip_, [strip = strip_] {
+            strip->setAccessibleName(
+                QCoreApplication::translate("Platform", "Дополнительные действия"));
+        });
         auto* rows = new QVBoxLayout(strip_);
         rows->setContentsMargins(8, 4, 8, 6);
         strip_->show();
@@ -122,15 +127,26 @@ QWidget* TForm::Strip() {
 }
 
 void TForm::AddToStrip(QWidget* control, int row) {
+    // The stretch stays after them, so the buttons line up from the left.
+    PlaceInStrip(control, row, StripLine(row)->count() - 1);
+}
+
+void TForm::AddToStripEnd(QWidget* control, int row) {
+    PlaceInStrip(control, row, StripLine(row)->count());
+}
+
+QHBoxLayout* TForm::StripLine(int row) {
     auto* rows = static_cast<QVBoxLayout*>(Strip()->layout());
     while (rows->count() <= row) {
         auto* line = new QHBoxLayout;
         line->addStretch();
         rows->addLayout(line);
     }
-    auto* line = static_cast<QHBoxLayout*>(rows->itemAt(row)->layout());
-    // The stretch stays last, so the buttons line up from the left.
-    line->insertWidget(line->count() - 1, control);
+    return static_cast<QHBoxLayout*>(rows->itemAt(row)->layout());
+}
+
+void TForm::PlaceInStrip(QWidget* control, int row, int index) {
+    StripLine(row)->insertWidget(index, control);
     control->installEventFilter(this);
     // Enter presses a focused button of the strip as it presses the window's own.
     if (auto* button = qobject_cast<QAbstractButton*>(control))

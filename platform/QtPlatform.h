@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QHBoxLayout;
+
 // Runs one event handler. An error that escapes it is reported in the default
 // error box (on stderr when the box itself cannot be shown) and the program goes
 // on; a window asked to close while it ran closes once it has returned. No
@@ -52,6 +54,8 @@ class TForm : public QDialog {
     // use); shown or hidden, it gets room or gives it back. A button there takes
     // Enter while it has the focus.
     void AddToStrip(QWidget* control, int row = 0);
+    // Appends a control at the right end of row `row` of the strip.
+    void AddToStripEnd(QWidget* control, int row = 0);
     // The panel to the right of the client area; while hidden it takes no room.
     void SetSidePanel(QWidget* panel);
     QWidget* SidePanel() const { return panel_; }
@@ -91,6 +95,9 @@ class TForm : public QDialog {
     void KeepOnScreen(const QRect& before);
     // Places the strip and the panel in the window as it now is.
     void PlaceExtras();
+    // Row `row` of the strip, made with the rows above it when missing.
+    QHBoxLayout* StripLine(int row);
+    void PlaceInStrip(QWidget* control, int row, int index);
 
     QSize given_;
     QSize client_;

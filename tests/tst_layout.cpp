@@ -1,7 +1,7 @@
 // The layout of the windows at any length of number: after every step of the
 // worst cases, no two texts meet, every text lies inside its window and its
 // group box, and no text is cut. The same binary runs at device pixel ratio 1
-// and 2 (see CMakeLists.txt).
+// and 2, in Russian and in English (see CMakeLists.txt).
 
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
@@ -13,6 +13,7 @@
 #include "methods/CombinedWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScreen>
@@ -184,14 +185,34 @@ class TestLayout : public QObject {
     std::optional<FieldsKept> kept;
 
   private slots:
-    void initTestCase() { EnsureProgram(); }
-
-    void init() {
-        kept.emplace();
-        DialogRecorder::Instance().Clear();
+    // The layout in the language the run names (English when
+    // APPROX_TEST_LANGUAGE=en), Russian otherwise.
+    void initTestCase() {
+        EnsureProgram();
+        if (qEnvironmentVariable("APPROX_TEST_LANGUAGE") == QLatin1String("en")) {
+            QVERIFY(SetLanguage("en"));
+            QCoreApplication::processEvents();
+        }
     }
 
-    void cleanup() { kept.reset(); }
+    // Every page of the main window: each label whole, inside the page and
+    // clear of the fields.
+    void mainWindowPages() {
+        QStringList faults;
+        for (int page = 0; page < Form1->TabbedNotebook1->count(); ++page) {
+            QWidget* shown = Form1->TabbedNotebook1->widget(page);
+            const QList<TEdit*> fields = shown->findChildren<TEdit*>();
+            for (const TLabel* label : shown->findChildren<TLabel*>()) {
+                if (!shown->rect().contains(label->geometry()) ||
+                    label->width() < Advance(label, label->text()))
+                    faults << "\"" + label->text() + "\" cut";
+                for (const TEdit* field : fields)
+                    if (label->geometry().intersects(field->geometry()))
+                        faults << "\"" + label->text() + "\" meets a field";
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
 
     // A window that would not fit the screen takes the room from its side panel
     // first, all of it when the panel would be left with less than it can do
@@ -337,7 +358,8 @@ class TestLayout : public QObject {
         });
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
         QVERIFY(driver.Ran() && !driver.TimedOut());
-        QVERIFY(SetAB->Memo1->Lines().last().contains("не найден"));
+        QCOMPARE(SetAB->Memo1->Lines().last(),
+                 FormWords("Интервал, на концах которого f(x) меняет знак, не найден."));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

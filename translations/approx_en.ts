@@ -12,8 +12,8 @@
         <translation>The expression is MALFORMED. Rewrite it!</translation>
     </message>
     <message>
-        <source>Отрезок [a ; b] задан НЕПРАВИЛЬНО:<byte value="xd"/>- там корня нет;<byte value="xd"/>- на этом отрезке несколько корней.</source>
-        <translation>The interval [a ; b] is WRONG:<byte value="xd"/>- there is no root in it, or<byte value="xd"/>- there are several roots in it.</translation>
+        <source>Отрезок [a ; b] задан НЕПРАВИЛЬНО:<byte value="xd" />- там корня нет;<byte value="xd" />- на этом отрезке несколько корней.</source>
+        <translation>The interval [a ; b] is WRONG:<byte value="xd" />- there is no root in it, or<byte value="xd" />- there are several roots in it.</translation>
     </message>
     <message>
         <source>.:Qor:. Методы приближенного вычисления</source>
@@ -76,12 +76,12 @@
         <translation>Function   f(x) =</translation>
     </message>
     <message>
-        <source>Производная  f&apos;(x) =</source>
-        <translation>Derivative  f&apos;(x) =</translation>
+        <source>Производная  f'(x) =</source>
+        <translation>Derivative  f'(x) =</translation>
     </message>
     <message>
-        <source>Вторая производная f&apos;&apos;(x) =</source>
-        <translation>Second derivative f&apos;&apos;(x) =</translation>
+        <source>Вторая производная f''(x) =</source>
+        <translation>Second derivative f''(x) =</translation>
     </message>
     <message>
         <source>Уравнение в виде</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Решение МЕТОДОМ КАСАТЕЬНЫХ (метод Ньютона)</source>
-        <translation>Solution by the TANGENT METHOD (Newton&apos;s method)</translation>
+        <translation>Solution by the TANGENT METHOD (Newton's method)</translation>
     </message>
     <message>
         <source>Находим начальное приближение   x</source>
-        <translation>Finding the initial approximation   x</translation>
+        <translation>Finding the initial guess   x</translation>
     </message>
     <message>
         <source>Таблица остановлена: больше %1 строк не выводится.</source>
@@ -154,6 +154,32 @@
     <message>
         <source>[проблемы?]</source>
         <translation>[problems?]</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>Русский язык</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Английский язык</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Язык программы: русский или английский</source>
+        <translation>The program's language: Russian or English</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Дополнительные действия</source>
+        <translation>More actions</translation>
     </message>
 </context>
 <context>
