@@ -510,7 +510,7 @@ class TestHelp : public ProgramTest {
                              << "Approximation Methods — Help";
         QTest::newRow("language") << "language"
                                   << "Как записывать функцию"
-                                  << "Writing the function";
+                                  << "How to write a function";
         QTest::newRow("saving") << "saving"
                                 << "Копировать, сохранить, напечатать"
                                 << "Copy, save, print";
