@@ -9,10 +9,12 @@
 #include "methods/SecantWindow.h"
 #include "methods/CombinedWindow.h"
 #include "platform/Controls.h"
+#include "platform/Language.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -101,16 +103,35 @@ QString MessageAnchor(QTextDocument* help, const QString& message) {
     return {};
 }
 
+// The help written in the language on view.
+QUrl HelpSource() {
+    return QUrl(Language() == QLatin1String("en") ? QStringLiteral("qrc:/help/help_en.html")
+                                                  : QStringLiteral("qrc:/help/help.html"));
+}
+
+// The last anchor of `help` that begins at or before `position`; "" when none does.
+QString AnchorBefore(QTextDocument* help, int position) {
+    QString last;
+    for (QTextBlock block = help->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() > position)
+                return last;
+            const QStringList names = fragment.charFormat().anchorNames();
+            if (!names.isEmpty())
+                last = names.last();
+        }
+    return last;
+}
+
 class THelpWindow : public QWidget {
   public:
     explicit THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         setObjectName(QStringLiteral("helpWindow"));
-        setAccessibleName(QStringLiteral("Справка"));
-        setWindowTitle(QStringLiteral("Справка — Методы приближенного вычисления"));
         text_ = new QTextBrowser(this);
         text_->setObjectName(QStringLiteral("helpText"));
-        text_->setAccessibleName(QStringLiteral("Текст справки"));
-        text_->setSource(QUrl(QStringLiteral("qrc:/help/help.html")));
+        ApplyWords();
+        text_->setSource(HelpSource());
         // Keys typed into the window scroll the text, however it got there.
         setFocusProxy(text_);
         auto* layout = new QVBoxLayout(this);
@@ -155,7 +176,30 @@ class THelpWindow : public QWidget {
         return {};
     }
 
+  protected:
+    // An open help follows a change of language at the section it shows.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::LanguageChange)
+            return;
+        ApplyWords();
+        if (text_->source() == HelpSource())
+            return;
+        const QString section =
+            AnchorBefore(text_->document(), text_->cursorForPosition(QPoint(0, 0)).position());
+        text_->setSource(HelpSource());
+        if (!section.isEmpty())
+            text_->scrollToAnchor(section);
+    }
+
   private:
+    void ApplyWords() {
+        setAccessibleName(QCoreApplication::translate("Help", "Справка"));
+        setWindowTitle(
+            QCoreApplication::translate("Help", "Справка — Методы приближенного вычисления"));
+        text_->setAccessibleName(QCoreApplication::translate("Help", "Текст справки"));
+    }
+
     QTextBrowser* text_;
 };
 
@@ -216,8 +260,10 @@ class THelpKeeper : public QObject {
 QPushButton* HelpButton(QWidget* window) {
     auto* button = new QPushButton(QStringLiteral("?"), window);
     button->setObjectName(QStringLiteral("helpButton"));
-    button->setAccessibleName(QStringLiteral("Справка"));
-    SetPlainToolTip(button, QStringLiteral("Справка (F1)"));
+    KeepWords(button, [button] {
+        button->setAccessibleName(QCoreApplication::translate("Help", "Справка"));
+        SetPlainToolTip(button, QCoreApplication::translate("Help", "Справка (F1)"));
+    });
     button->setShortcut(QKeySequence(Qt::Key_F1));
     // Neither Enter nor Tab reaches it: the windows' default buttons and tab
     // orders stay as they are; F1 is its key.

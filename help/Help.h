@@ -2,6 +2,7 @@
 // The built-in help: F1 or the "?" button of any window opens a window with the
 // rules of the expression language, the fields, the methods and the messages;
 // F1 opens it in the message boxes and the dialogs of saving and printing too.
+// It speaks the language on view and, when open, follows a change of language.
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 // printing included, and it takes the mouse and the keys whichever window is
 // modal; the "?" buttons leave the given controls where they are; the text
 // covers the rules, the fields, the methods, every message, the graph and
-// saving.
+// saving; in English as in Russian, following a change of language while open.
 
 #include "help/Help.h"
 #include "main/MainWindow.h"
@@ -16,14 +16,18 @@
 #include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "files/SaveFiles.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -121,6 +125,40 @@ Opened PressF1Inside(const std::function<void()>& open, QWidget* expected) {
     });
     open();
     return opened;
+}
+
+// Shows the program in `language` while it lives, and in Russian again
+// afterwards, however the test ends.
+class Speaking {
+  public:
+    explicit Speaking(const QString& language) { Switch(language); }
+    ~Speaking() { Switch(QStringLiteral("ru")); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+  private:
+    static void Switch(const QString& language) {
+        QVERIFY(SetLanguage(language));
+        // The change reaches the application, then each window, as posted events.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+    }
+};
+
+const QRegularExpression Cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+
+// The names of the anchors of a help page, in their order.
+QStringList AnchorsOf(const QString& page) {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument help;
+    help.setHtml(QString::fromUtf8(file.readAll()));
+    QStringList names;
+    for (QTextBlock block = help.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            names << it.fragment().charFormat().anchorNames();
+    return names;
 }
 
 } // namespace
@@ -234,37 +272,58 @@ class TestHelp : public ProgramTest {
 
     // F1 in a message box opens the help at the explanation of its message;
     // once the box is closed, the help stays usable beside the window below.
+    // The program's own dialogs show their text translated in the context of
+    // the windows; the default error box's texts are English in both languages.
     void f1InMessageBoxes_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("explained");
         const int error = static_cast<int>(DialogKind::ErrorDialog);
         const int fault = static_cast<int>(DialogKind::DefaultErrorBox);
-        QTest::newRow("crooked") << error << "Выражение КРИВОЕ. Перепиши!"
-                                 << "Выражение КРИВОЕ. Перепиши!";
-        QTest::newRow("interval") << error
-                                  << "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r- там корня нет;\r- на "
-                                     "этом отрезке несколько корней."
-                                  << "Отрезок [a ; b] задан НЕПРАВИЛЬНО";
-        QTest::newRow("number") << fault << "'1,2,3' is not a valid floating point value"
+        const QString crooked = "Выражение КРИВОЕ. Перепиши!";
+        const QString interval = "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r- там корня нет;\r- на "
+                                 "этом отрезке несколько корней.";
+        for (const char* code : {"ru", "en"}) {
+            const QString language = code;
+            const bool english = language == "en";
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(language + " " + name)) << language;
+            };
+            row("crooked") << error << crooked
+                           << (english ? "The expression is MALFORMED. Rewrite it!" : crooked);
+            row("interval") << error << interval
+                            << (english ? "The interval [a ; b] is WRONG"
+                                        : "Отрезок [a ; b] задан НЕПРАВИЛЬНО");
+            row("number") << fault << "'1,2,3' is not a valid floating point value"
+                          << "' is not a valid floating point value.";
+            row("empty number") << fault << "'' is not a valid floating point value"
                                 << "' is not a valid floating point value.";
-        QTest::newRow("empty number") << fault << "'' is not a valid floating point value"
-                                      << "' is not a valid floating point value.";
-        QTest::newRow("invalid") << fault << "Invalid floating point operation"
-                                 << "Invalid floating point operation.";
-        QTest::newRow("zero") << fault << "Floating point division by zero"
-                              << "Floating point division by zero.";
-        QTest::newRow("overflow") << fault << "Floating point overflow"
-                                  << "Floating point overflow.";
-        QTest::newRow("file") << -1 << "Не удалось сохранить файл\n/нет/такой/папки/x.txt\n\nNo "
-                                       "such file or directory"
-                              << "Не удалось сохранить файл";
+            row("invalid") << fault << "Invalid floating point operation"
+                           << "Invalid floating point operation.";
+            row("zero") << fault << "Floating point division by zero"
+                        << "Floating point division by zero.";
+            row("overflow") << fault << "Floating point overflow"
+                            << "Floating point overflow.";
+        }
+        QTest::newRow("ru file") << "ru" << -1
+                                 << "Не удалось сохранить файл\n/нет/такой/папки/x.txt\n\nNo "
+                                    "such file or directory"
+                                 << "Не удалось сохранить файл";
+        QTest::newRow("en file") << "en" << -1
+                                 << "Could not save the file\n/no/such/folder/x.txt\n\nNo "
+                                    "such file or directory"
+                                 << "Could not save the file";
     }
 
     void f1InMessageBoxes() {
+        QFETCH(QString, language);
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, explained);
+        const Speaking speaking(language);
+        if (kind == static_cast<int>(DialogKind::ErrorDialog))
+            text = QCoreApplication::translate("Forms", text.toUtf8().constData());
         const RealMessageBoxes boxes;
         Opened opened;
         bool isBox = false;
@@ -317,13 +376,28 @@ class TestHelp : public ProgramTest {
 
     // F1 in the file dialog and the print preview opens the section on saving.
     void f1InSavingDialogs_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("button");
-        QTest::newRow("file dialog") << "saveSolution";
-        QTest::newRow("print preview") << "printSolution";
+        QTest::addColumn<QString>("section");
+        QTest::newRow("file dialog") << "ru"
+                                     << "saveSolution"
+                                     << "Копировать, сохранить, напечатать";
+        QTest::newRow("print preview") << "ru"
+                                       << "printSolution"
+                                       << "Копировать, сохранить, напечатать";
+        QTest::newRow("en file dialog") << "en"
+                                        << "saveSolution"
+                                        << "Copy, save, print";
+        QTest::newRow("en print preview") << "en"
+                                          << "printSolution"
+                                          << "Copy, save, print";
     }
 
     void f1InSavingDialogs() {
+        QFETCH(QString, language);
         QFETCH(QString, button);
+        QFETCH(QString, section);
+        const Speaking speaking(language);
         const TSaveDialogs stand = SaveDialogs();
         SaveDialogs() = StandardSaveDialogs();
         Form1->TabbedNotebook1->setCurrentIndex(0);
@@ -342,8 +416,7 @@ class TestHelp : public ProgramTest {
         QVERIFY2(dialogClass == "QFileDialog" || dialogClass == "QPrintPreviewDialog",
                  qPrintable(dialogClass));
         QVERIFY(opened.Shown && opened.Beside && opened.TakesMouse && opened.TakesKeys);
-        QVERIFY2(opened.OnView.contains("Копировать, сохранить, напечатать"),
-                 qPrintable(opened.OnView.left(200)));
+        QVERIFY2(opened.OnView.contains(section), qPrintable(opened.OnView.left(200)));
     }
 
     // Every window has its "?" button, which F1 presses; it takes neither
@@ -383,71 +456,30 @@ class TestHelp : public ProgramTest {
 
     void text_data() {
         QTest::addColumn<QString>("piece");
-        for (const char* piece : {"запятой",
-                                  "8/2*2",
-                                  "0-x",
-                                  "49 клеток",
-                                  "sin",
-                                  "cos",
-                                  "tg",
-                                  "lg",
-                                  "ln",
-                                  "€",
-                                  "Метод хорд",
-                                  "Метод касательных",
-                                  "Метод половинного деления",
-                                  "Метод простой итерации",
-                                  "|x(n) − x(n−1)| ≤ e",
-                                  "|b − a| ≤ 2e",
-                                  "Выражение КРИВОЕ. Перепиши!",
-                                  "Отрезок [a ; b] задан НЕПРАВИЛЬНО",
-                                  "is not a valid floating point value",
-                                  "Invalid floating point operation",
-                                  "Floating point division by zero",
-                                  "Floating point overflow",
-                                  "F1",
-                                  // The graph.
-                                  "«График»",
-                                  "Ctrl+G",
-                                  "Колесо мыши",
-                                  "обведите рамкой",
-                                  "Ctrl+0",
-                                  "Сохранить как PNG…",
-                                  "Сохранить как SVG…",
-                                  // The theory beside the steps.
-                                  "«Условия»",
-                                  "«Сходимость»",
-                                  "Ctrl+3",
-                                  "доля округления",
-                                  "порядок сходимости",
-                                  // The check of a hand solution.
-                                  "«Проверить моё решение»",
-                                  "Ctrl+K",
-                                  "от вашей предыдущей строки",
-                                  "«округлено иначе»",
-                                  // The methods compared.
-                                  "«Сравнить методы»",
-                                  "Ctrl+Shift+C",
-                                  // The teacher's variants.
-                                  "«Варианты заданий…»",
-                                  "Ctrl+Shift+V",
-                                  "Moodle XML",
-                                  "номер набора",
-                                  // The solution out of the program.
-                                  "«Копировать», Ctrl+C",
-                                  "«Сохранить…», Ctrl+S",
-                                  "«Печать…», Ctrl+P",
-                                  "PDF",
-                                  "TXT",
-                                  "HTML",
-                                  "CSV",
-                                  "LaTeX",
-                                  "ODT",
-                                  // The function table's rows.
-                                  "Таблица значений",
-                                  "в CSV",
-                                  "в текст",
-                                  "Не удалось сохранить файл"})
+        for (const char* piece :
+             {"запятой", "8/2*2", "0-x", "49 клеток", "sin", "cos", "tg", "lg", "ln", "€",
+              "Метод хорд", "Метод касательных", "Метод половинного деления",
+              "Метод простой итерации", "|x(n) − x(n−1)| ≤ e", "|b − a| ≤ 2e",
+              "Выражение КРИВОЕ. Перепиши!", "Отрезок [a ; b] задан НЕПРАВИЛЬНО",
+              "is not a valid floating point value", "Invalid floating point operation",
+              "Floating point division by zero", "Floating point overflow", "F1",
+              // The graph.
+              "«График»", "Ctrl+G", "Колесо мыши", "обведите рамкой", "Ctrl+0",
+              "Сохранить как PNG…", "Сохранить как SVG…",
+              // The theory beside the steps.
+              "«Условия»", "«Сходимость»", "Ctrl+3", "доля округления", "порядок сходимости",
+              // The check of a hand solution.
+              "«Проверить моё решение»", "Ctrl+K", "от вашей предыдущей строки",
+              "«округлено иначе»",
+              // The methods compared.
+              "«Сравнить методы»", "Ctrl+Shift+C",
+              // The teacher's variants.
+              "«Варианты заданий…»", "Ctrl+Shift+V", "Moodle XML", "номер набора",
+              // The solution out of the program.
+              "«Копировать», Ctrl+C", "«Сохранить…», Ctrl+S", "«Печать…», Ctrl+P", "PDF", "TXT",
+              "HTML", "CSV", "LaTeX", "ODT",
+              // The function table's rows.
+              "Таблица значений", "в CSV", "в текст", "Не удалось сохранить файл"})
             QTest::newRow(piece) << QString(piece);
     }
 
@@ -457,6 +489,75 @@ class TestHelp : public ProgramTest {
         const auto* text = HelpWindow()->findChild<QTextBrowser*>("helpText");
         QVERIFY2(text->toPlainText().contains(piece), qPrintable(piece));
         HelpWindow()->close();
+    }
+
+    // F1 lands on the same anchors whichever help is on view.
+    void sameAnchorsInBothLanguages() {
+        const QStringList russian = AnchorsOf(":/help/help.html");
+        QVERIFY(russian.contains("saving") && russian.contains("message-file"));
+        QCOMPARE(AnchorsOf(":/help/help_en.html"), russian);
+    }
+
+    // An open help follows a switch to English and back at the section it
+    // shows; in English no Russian word is left in the help, its window or the
+    // "?" buttons, and the Russian is back as it was.
+    void followsLanguage_data() {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("top") << ""
+                             << "Методы приближенного вычисления — справка"
+                             << "Approximation Methods — Help";
+        QTest::newRow("language") << "language"
+                                  << "Как записывать функцию"
+                                  << "How to write a function";
+        QTest::newRow("saving") << "saving"
+                                << "Копировать, сохранить, напечатать"
+                                << "Copy, save, print";
+        QTest::newRow("messages") << "messages"
+                                  << "Сообщения об ошибках"
+                                  << "Error messages";
+    }
+
+    void followsLanguage() {
+        QFETCH(QString, anchor);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        ShowHelp(Form1);
+        QTextBrowser* text = HelpText();
+        const auto shown = [text] {
+            QStringList texts{HelpWindow()->windowTitle(), HelpWindow()->accessibleName(),
+                              text->accessibleName(), text->toPlainText()};
+            for (QWidget* window : QApplication::topLevelWidgets())
+                for (QPushButton* button : window->findChildren<QPushButton*>("helpButton"))
+                    texts << button->accessibleName() << button->toolTip();
+            return texts;
+        };
+        const QStringList before = shown();
+        if (anchor.isEmpty())
+            text->verticalScrollBar()->setValue(0);
+        else
+            text->scrollToAnchor(anchor);
+        QVERIFY(TextOnView().startsWith(russian));
+        QStringList inEnglish;
+        QString onViewInEnglish;
+        {
+            const Speaking speaking("en");
+            inEnglish = shown();
+            onViewInEnglish = TextOnView();
+        }
+        const QString onViewAfter = TextOnView();
+        HelpWindow()->close();
+        QVERIFY2(onViewInEnglish.startsWith(english), qPrintable(onViewInEnglish.left(200)));
+        QCOMPARE(inEnglish.first(), QString("Help — Approximation Methods"));
+        QVERIFY(inEnglish.join(' ').contains("Help (F1)"));
+        QVERIFY(inEnglish.join(' ').contains(
+            "The English interface does not change the expression language."));
+        for (const QString& shownText : inEnglish)
+            QVERIFY2(!shownText.contains(Cyrillic),
+                     qPrintable(shownText.mid(shownText.indexOf(Cyrillic) - 40, 80)));
+        QVERIFY2(onViewAfter.startsWith(russian), qPrintable(onViewAfter.left(200)));
+        QCOMPARE(shown(), before);
     }
 };
 
