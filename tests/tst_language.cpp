@@ -2,6 +2,8 @@
 // English, the given windows speak English with no Cyrillic letter outside the
 // user's input, a switch back brings the Russian back unchanged, the switch on
 // the main window is remembered, and the command line chooses a language.
+#include "checkview/SolutionCheckWindow.h"
+#include "compareview/CompareWindow.h"
 #include "language/LanguageSwitch.h"
 #include "main/MainWindow.h"
 #include "methods/StepWindow.h"
@@ -11,8 +13,20 @@
 #include "search/IntervalSearchWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
+#include "variantsview/VariantsWindow.h"
 
+#include <QAbstractAxis>
+#include <QAbstractItemView>
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
@@ -54,6 +68,62 @@ QStringList GivenTexts(QWidget* window) {
             texts << tabs->tabText(i);
     for (const TMemo* memo : window->findChildren<TMemo*>())
         texts << memo->Lines();
+    return texts;
+}
+
+// The texts of an item view: its headers and cells.
+QStringList ViewTexts(const QAbstractItemModel* model) {
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->headerData(row, Qt::Vertical).toString();
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+    }
+    return texts;
+}
+
+// A chart's title, axis titles and labels, and the names of its series.
+QStringList ChartTexts(const QChart* chart) {
+    QStringList texts{chart->title()};
+    for (const QAbstractAxis* axis : chart->axes())
+        texts << axis->titleText();
+    for (const QAbstractSeries* series : chart->series())
+        texts << series->name();
+    return texts;
+}
+
+// Everything `top` lets a user read, in it and in every control shown in it:
+// titles, texts, tooltips, accessible names, tab titles, tables, charts, menu
+// actions. Fields the user types into hold the user's own input and are left out.
+QStringList AllTexts(QWidget* top) {
+    QStringList texts{top->windowTitle(), top->toolTip(), top->accessibleName()};
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(top))
+            continue;
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        for (const QAction* action : w->actions())
+            texts << action->text() << action->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            texts << group->title();
+        else if (auto* bar = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i) << bar->tabToolTip(i);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && plain->isReadOnly())
+            texts << plain->toPlainText();
+        else if (auto* rich = qobject_cast<QTextEdit*>(w); rich && rich->isReadOnly())
+            texts << rich->toPlainText();
+        else if (auto* chart = qobject_cast<QChartView*>(w))
+            texts << ChartTexts(chart->chart());
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
+            texts << ViewTexts(view->model());
+    }
     return texts;
 }
 
@@ -203,6 +273,53 @@ class TestLanguage : public ProgramTest {
         shown << boxes;
         QVERIFY2(Cyrillic(shown).isEmpty(), qPrintable(Cyrillic(shown).join('\n')));
         QVERIFY(shown.contains("No interval was found at whose ends f(x) changes sign."));
+    }
+
+    // Every addition in English too: each method solved to its end with the
+    // graph and the theory's pages, a hand solution checked, the methods
+    // compared, variants made; no Cyrillic letter anywhere a user can read.
+    void everythingInEnglish_data() { givenWindowsInEnglish_data(); }
+
+    void everythingInEnglish() {
+        QFETCH(int, page);
+        RussianAfter russian;
+        Switch("en");
+        Form1->TabbedNotebook1->setCurrentIndex(page);
+        QStringList shown = AllTexts(Form1);
+        QVERIFY(SolveInSteps([&](QWidget* window) {
+            auto* steps = static_cast<TStepForm*>(window);
+            QTest::mouseClick(steps->SolveToEndButton(), Qt::LeftButton);
+            auto* graph = window->findChild<QPushButton*>("graphButton");
+            if (!graph->isChecked())
+                QTest::mouseClick(graph, Qt::LeftButton);
+            auto* tabs = window->findChild<QTabWidget*>("sidePanelTabs");
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                shown << AllTexts(window);
+            }
+            ModalDriver check([&](QWidget* dialog) {
+                auto* checkWindow = static_cast<TSolutionCheckWindow*>(dialog);
+                checkWindow->Lines->setPlainText("1\n2\n3");
+                QTest::mouseClick(checkWindow->CheckButton, Qt::LeftButton);
+                shown << AllTexts(dialog);
+                CloseWindow(dialog);
+            });
+            QTest::mouseClick(window->findChild<QPushButton*>("checkSolution"), Qt::LeftButton);
+            QVERIFY(check.Ran());
+        }));
+        QTest::mouseClick(Form1->findChild<QPushButton*>("compareButton"), Qt::LeftButton);
+        shown << AllTexts(CompareWindow());
+        CompareWindow()->close();
+        if (page == 0) {
+            QTest::mouseClick(Form1->findChild<QPushButton*>("variantsButton"), Qt::LeftButton);
+            QTest::mouseClick(VariantsWindow()->MakeButton, Qt::LeftButton);
+            shown << AllTexts(VariantsWindow());
+            VariantsWindow()->close();
+        }
+        shown << DialogRecorder::Instance().Texts();
+        shown.removeDuplicates();
+        QVERIFY2(Cyrillic(shown).isEmpty(), qPrintable(Cyrillic(shown).join('\n')));
     }
 
     // A window open after its first step follows a switch to English at
