@@ -21,7 +21,10 @@
 #                                 equation with a slip, checked;
 #   docs/compare-window.png       the chord page's defaults solved by every method;
 #   docs/variants-window.png      the teacher's variants window with the set
-#                                 its default choices make.
+#                                 its default choices make;
+#   docs/en/*.png                 the main window, the chord window with its
+#                                 conditions, the check, the comparison and the
+#                                 variants as above, in English.
 # Usage: sh scripts/screenshots.sh [program [long-number.png]]
 # The program defaults to build/default/approx-methods, built when missing.
 # With a second argument only the long-number step is shot, into that file
@@ -119,11 +122,11 @@ shoot() {
     echo "Wrote $2"
 }
 
-# Starts the program afresh, with the settings of a new user, and waits for
-# its main window in $MAIN.
+# Starts the program afresh, with the settings of a new user and the options
+# given, and waits for its main window in $MAIN.
 start_program() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
-    XDG_CONFIG_HOME=$(mktemp -d -p "$SCRATCH") "$PROGRAM" &
+    XDG_CONFIG_HOME=$(mktemp -d -p "$SCRATCH") "$PROGRAM" "$@" &
     APP_PID=$!
     MAIN=$(xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n 1)
     xdotool windowactivate --sync "$MAIN"
@@ -152,6 +155,37 @@ shoot_theory() {
     xdotool key ctrl+3
     shoot "$1" "docs/$2-convergence.png"
     xdotool key ctrl+1
+}
+
+# Checks a hand solution of the chord page's default equation with a slip in
+# the window $1 and shoots the check into $2.
+shoot_check() {
+    xdotool key ctrl+k
+    CHECK=$(wait_for_new_window "$1")
+    for line in 1,8095 1,8406 1,8443 1,8437; do
+        xdotool type --delay 20 "$line"
+        xdotool key Return
+    done
+    xdotool key ctrl+Return
+    shoot "$CHECK" "$2"
+    xdotool key Escape
+    sleep 0.5
+}
+
+# The variants and the comparison, opened from the main window, into the
+# folder $1; the program takes the options after it.
+shoot_variants_and_compare() {
+    folder=$1
+    shift
+    start_program "$@"
+    xdotool key --window "$MAIN" ctrl+shift+v
+    VARIANTS=$(wait_for_new_window "$MAIN")
+    xdotool key ctrl+Return
+    shoot "$VARIANTS" "$folder/variants-window.png"
+    start_program "$@"
+    xdotool key --window "$MAIN" ctrl+shift+c
+    COMPARE=$(wait_for_new_window "$MAIN")
+    shoot "$COMPARE" "$folder/compare-window.png"
 }
 
 # Saves the solution in the active method window as PDF through its file
@@ -203,14 +237,7 @@ press_next 3
 shoot "$METHOD" docs/method-window.png
 shoot_theory "$METHOD" chord
 save_pdf_page "$METHOD"
-xdotool key ctrl+k
-CHECK=$(wait_for_new_window "$METHOD")
-for line in 1,8095 1,8406 1,8443 1,8437; do
-    xdotool type --delay 20 "$line"
-    xdotool key Return
-done
-xdotool key ctrl+Return
-shoot "$CHECK" docs/check-window.png
+shoot_check "$METHOD" docs/check-window.png
 
 long_number_step docs/long-number-after.png
 
@@ -245,13 +272,16 @@ METHOD=$(solve_on_page "$COMBINED_TAB_X")
 press_next 5
 shoot "$METHOD" docs/combined-window.png
 
-start_program
-xdotool key --window "$MAIN" ctrl+shift+v
-VARIANTS=$(wait_for_new_window "$MAIN")
-xdotool key ctrl+Return
-shoot "$VARIANTS" docs/variants-window.png
+shoot_variants_and_compare docs
 
-start_program
-xdotool key --window "$MAIN" ctrl+shift+c
-COMPARE=$(wait_for_new_window "$MAIN")
-shoot "$COMPARE" docs/compare-window.png
+mkdir -p docs/en
+start_program --language en
+shoot "$MAIN" docs/en/main-window.png
+METHOD=$(solve_on_page "$CHORD_TAB_X")
+press_next 3
+shoot "$METHOD" docs/en/method-window.png
+xdotool key ctrl+2
+shoot "$METHOD" docs/en/chord-conditions.png
+xdotool key ctrl+1
+shoot_check "$METHOD" docs/en/check-window.png
+shoot_variants_and_compare docs/en --language en
