@@ -157,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка — Методы приближенного вычисления</source>
+        <translation>Help — Approximation Methods</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Справка (F1)</source>
+        <translation>Help (F1)</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>Русский язык</source>
