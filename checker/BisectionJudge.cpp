@@ -4,6 +4,7 @@
 
 #include "checker/JudgeTools.h"
 #include "solve/BisectionSteps.h"
+#include "texts/Words.h"
 
 #include <vector>
 
@@ -25,8 +26,9 @@ class TBisectionJudge : public TMethodJudge {
     std::vector<std::string> Columns() const override { return {"a", "b", "c"}; }
 
     std::string StepName(int n, const TWrittenLine& line) const override {
-        return "шаг " + std::to_string(n) + ": a = " + line.Numbers[0].Text +
-               "; b = " + line.Numbers[1].Text + "; c = " + line.Numbers[2].Text;
+        return Fill(
+            Tr("Checker", "шаг %1: a = %2; b = %3; c = %4"),
+            {std::to_string(n), line.Numbers[0].Text, line.Numbers[1].Text, line.Numbers[2].Text});
     }
 
     TJudgement Judge(int n, const TWrittenLine& line) override {
@@ -73,10 +75,12 @@ class TBisectionJudge : public TMethodJudge {
         ends_ = {state.ValA, state.ValB};
         written_ = {movedA ? line.Numbers[2].Value : a, movedA ? b : line.Numbers[2].Value};
         other_ = movedA ? TEnds{a, c} : TEnds{c, b};
-        why_ = "f(a) = " + FunctionValueText(sa, sfa) + " " + SignText(fa) +
-               ", f(c) = " + FunctionValueText(sc, sfc) + " " + SignText(fc) +
-               (movedA ? ": знаки одинаковы, c заменяет a" : ": знаки разные, c заменяет b") +
-               " — [" + Shown(ends_.A) + " ; " + Shown(ends_.B) + "]";
+        why_ = Fill(movedA ? Tr("Checker", "f(a) = %1 %2, f(c) = %3 %4: знаки одинаковы, c "
+                                           "заменяет a — [%5 ; %6]")
+                           : Tr("Checker", "f(a) = %1 %2, f(c) = %3 %4: знаки разные, c "
+                                           "заменяет b — [%5 ; %6]"),
+                    {FunctionValueText(sa, sfa), SignText(fa), FunctionValueText(sc, sfc),
+                     SignText(fc), Shown(ends_.A), Shown(ends_.B)});
         return width;
     }
 
@@ -89,18 +93,19 @@ class TBisectionJudge : public TMethodJudge {
             return {};
         if (n > 1 && EndAgreement(a, other_.A, other_.A) != TAgreement::Other &&
             EndAgreement(b, other_.B, other_.B) != TAgreement::Other)
-            return {TMark::WrongEnd, "после шага " + std::to_string(n - 1) + " " + why_};
+            return {TMark::WrongEnd,
+                    Fill(Tr("Checker", "после шага %1 %2"), {std::to_string(n - 1), why_})};
         if (ea != TAgreement::Other && eb != TAgreement::Other) {
             const bool atA = ea != TAgreement::Same;
             return {TMark::Rounding, std::string(atA ? "a" : "b") + ": " +
                                          RoundingReason(atA ? a : b, atA ? ends_.A : ends_.B,
                                                         atA ? written_.A : written_.B)};
         }
-        const std::string interval = "[" + Shown(ends_.A) + " ; " + Shown(ends_.B) + "]";
-        return {TMark::Slip,
-                n > 1 ? "после шага " + std::to_string(n - 1) + " " + why_ + ", у вас [" + a.Text +
-                            " ; " + b.Text + "]"
-                      : "отрезок задачи " + interval + ", у вас [" + a.Text + " ; " + b.Text + "]"};
+        return {TMark::Slip, n > 1
+                                 ? Fill(Tr("Checker", "после шага %1 %2, у вас [%3 ; %4]"),
+                                        {std::to_string(n - 1), why_, a.Text, b.Text})
+                                 : Fill(Tr("Checker", "отрезок задачи [%1 ; %2], у вас [%3 ; %4]"),
+                                        {Shown(ends_.A), Shown(ends_.B), a.Text, b.Text})};
     }
 
     // An end written as the program shows it or as the student wrote the

@@ -3,6 +3,7 @@
 
 #include "checker/JudgeTools.h"
 #include "solve/ChordSteps.h"
+#include "texts/Words.h"
 
 #include <vector>
 
@@ -54,17 +55,17 @@ class TChordJudge : public TMethodJudge {
         if (best == TAgreement::Same ||
             (best == TAgreement::Rounding && agreement != TAgreement::Rounding)) {
             ends_ = kept;
-            return {TMark::WrongEnd, "после " + XName(n - 1) + " " + why_ + "; у вас [" +
-                                         Shown(kept.A) + " ; " + Shown(kept.B) + "]"};
+            return {TMark::WrongEnd, Fill(Tr("Checker", "после %1 %2; у вас [%3 ; %4]"),
+                                          {XName(n - 1), why_, Shown(kept.A), Shown(kept.B)})};
         }
         if (agreement == TAgreement::Rounding)
             return {TMark::Rounding, RoundingReason(written, step.X, step.XRaw)};
         return JudgeValue(written, step.X, step.XRaw,
-                          XName(n) + " = (a·f(b) − b·f(a)) / (f(b) − f(a)) = (" +
-                              texts.Text("Label8") + ") / (" + texts.Text("Label10") +
-                              ") = " + texts.Text("Label12") + " / " + texts.Text("Label14") +
-                              " = " + texts.Text("Label15") + " на [" + Shown(ends_.A) + " ; " +
-                              Shown(ends_.B) + "]");
+                          OnInterval(XName(n) + " = (a·f(b) − b·f(a)) / (f(b) − f(a)) = (" +
+                                         texts.Text("Label8") + ") / (" + texts.Text("Label10") +
+                                         ") = " + texts.Text("Label12") + " / " +
+                                         texts.Text("Label14") + " = " + texts.Text("Label15"),
+                                     ends_.A, ends_.B));
     }
 
     std::optional<TStopTest> Take(int n, const TWrittenLine& line) override {
@@ -113,15 +114,17 @@ class TChordJudge : public TMethodJudge {
                 others_.push_back(other);
         const std::string value = "f(" + XName(n) + ") = " + FunctionValueText(sx, sfx);
         if (moved == ends_) {
-            why_ = value + ": концы не меняются, [" + Shown(moved.A) + " ; " + Shown(moved.B) + "]";
+            why_ = Fill(Tr("Checker", "%1: концы не меняются, [%2 ; %3]"),
+                        {value, Shown(moved.A), Shown(moved.B)});
         } else {
             const bool a = moved.A != ends_.A;
             std::string send;
             const double fend = ShownValue(P.F, a ? ends_.A : ends_.B, send);
-            why_ = value + " " + SignText(fx) + ", f(" + (a ? "a" : "b") +
-                   ") = " + FunctionValueText(Shown(a ? ends_.A : ends_.B), send) + " " +
-                   SignText(fend) + ": знаки одинаковы, " + XName(n) + " заменяет " +
-                   (a ? "a" : "b") + " — [" + Shown(moved.A) + " ; " + Shown(moved.B) + "]";
+            why_ = Fill(
+                Tr("Checker", "%1 %2, f(%3) = %4 %5: знаки одинаковы, %6 заменяет %3 — [%7 ; %8]"),
+                {value, SignText(fx), a ? "a" : "b",
+                 FunctionValueText(Shown(a ? ends_.A : ends_.B), send), SignText(fend), XName(n),
+                 Shown(moved.A), Shown(moved.B)});
         }
         ends_ = moved;
     }

@@ -5,6 +5,7 @@
 #include "checker/JudgeTools.h"
 #include "solve/CombinedSteps.h"
 #include "solve/TangentSteps.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 
@@ -12,13 +13,14 @@ namespace {
 
 // Where f·f'' > 0, from the products as computed, and what the method draws.
 std::string TangentRule(const TCombinedStep& step) {
-    const std::string drawn =
-        step.TangentAtA ? "касательная из a, хорда из b" : "касательная из b, хорда из a";
+    const std::string drawn = step.TangentAtA ? Tr("Checker", "касательная из a, хорда из b")
+                                              : Tr("Checker", "касательная из b, хорда из a");
     if (step.A.Product > 0 && step.B.Product > 0)
-        return "f·f'' > 0 на обоих концах — " + drawn;
+        return Fill(Tr("Checker", "f·f'' > 0 на обоих концах — %1"), {drawn});
     if (step.A.Product > 0 || step.B.Product > 0)
-        return std::string("f·f'' > 0 на конце ") + (step.TangentAtA ? "a" : "b") + " — " + drawn;
-    return "f·f'' > 0 ни на одном конце — " + drawn;
+        return Fill(Tr("Checker", "f·f'' > 0 на конце %1 — %2"),
+                    {step.TangentAtA ? "a" : "b", drawn});
+    return Fill(Tr("Checker", "f·f'' > 0 ни на одном конце — %1"), {drawn});
 }
 
 class TCombinedJudge : public TMethodJudge {
@@ -29,8 +31,8 @@ class TCombinedJudge : public TMethodJudge {
     std::vector<std::string> Columns() const override { return {"a", "b"}; }
 
     std::string StepName(int n, const TWrittenLine& line) const override {
-        return "шаг " + std::to_string(n) + ": a = " + line.Numbers[0].Text +
-               "; b = " + line.Numbers[1].Text;
+        return Fill(Tr("Checker", "шаг %1: a = %2; b = %3"),
+                    {std::to_string(n), line.Numbers[0].Text, line.Numbers[1].Text});
     }
 
     TJudgement Judge(int n, const TWrittenLine& line) override {
@@ -51,12 +53,12 @@ class TCombinedJudge : public TMethodJudge {
         if (worst == TAgreement::Same)
             return {};
         if (TangentFromOtherEnd(n, a, b, step) < worst)
-            return {TMark::WrongEnd, std::string("касательная проведена из ") +
-                                         (tangentAtA ? "b, а нужна из a" : "a, а нужна из b") +
-                                         ": " + Trimmed(texts.Text("Label3")) + "; " +
-                                         Trimmed(texts.Text("Label4")) + ": " + TangentRule(step) +
-                                         " — [" + Shown(step.NewA) + " ; " + Shown(step.NewB) +
-                                         "], у вас [" + a.Text + " ; " + b.Text + "]"};
+            return {TMark::WrongEnd,
+                    Fill(Tr("Checker", "касательная проведена из %1, а нужна из %2: %3; %4: %5 — "
+                                       "[%6 ; %7], у вас [%8 ; %9]"),
+                         {tangentAtA ? "b" : "a", tangentAtA ? "a" : "b",
+                          Trimmed(texts.Text("Label3")), Trimmed(texts.Text("Label4")),
+                          TangentRule(step), Shown(step.NewA), Shown(step.NewB), a.Text, b.Text})};
         // The first number that is not right, a slip before a rounding.
         const bool atA = ea == worst;
         const TWrittenNumber& written = atA ? a : b;
@@ -73,8 +75,7 @@ class TCombinedJudge : public TMethodJudge {
                 : end + " = (a·f(b) − b·f(a)) / (f(b) − f(a)) = (" + texts.Text("Label35") +
                       ") / (" + texts.Text("Label36") + ") = " + texts.Text("Label39") + " / " +
                       texts.Text("Label40") + " = " + texts.Text("Label42");
-        return JudgeValue(written, right, raw,
-                          formula + " на [" + Shown(a_) + " ; " + Shown(b_) + "]");
+        return JudgeValue(written, right, raw, OnInterval(formula, a_, b_));
     }
 
     std::optional<TStopTest> Take(int, const TWrittenLine& line) override {

@@ -1,6 +1,7 @@
 #include "checker/JudgeTools.h"
 
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <cmath>
 
@@ -63,9 +64,9 @@ TMethodJudge::TAgreement TMethodJudge::Agreement(const TWrittenNumber& written, 
 
 std::string TMethodJudge::RoundingReason(const TWrittenNumber& written, double right,
                                          double raw) const {
-    return "до " + CountText(P.Digits + 1, "знака", "знаков", "знаков") +
-           " после запятой: " + Shown(right) + " (без округления " + GeneralNumberText(raw) +
-           "), у вас " + written.Text;
+    return Fill(Tr("Checker", "до %1 после запятой: %2 (без округления %3), у вас %4"),
+                {CountText(P.Digits + 1, Tr("Checker", "%1 знака|%1 знаков|%1 знаков")),
+                 Shown(right), GeneralNumberText(raw), written.Text});
 }
 
 TStopTest TMethodJudge::StopTest(const std::string& head, const std::string& difference, bool above,
@@ -84,7 +85,11 @@ TJudgement TMethodJudge::JudgeValue(const TWrittenNumber& written, double right,
     case TAgreement::Other:
         break;
     }
-    return {TMark::Slip, formula + ", у вас " + written.Text};
+    return {TMark::Slip, Fill(Tr("Checker", "%1, у вас %2"), {formula, written.Text})};
+}
+
+std::string TMethodJudge::OnInterval(const std::string& formula, double a, double b) const {
+    return Fill(Tr("Checker", "%1 на [%2 ; %3]"), {formula, Shown(a), Shown(b)});
 }
 
 std::string XName(int n) {

@@ -53,6 +53,9 @@ class TMethodJudge : public TJudge {
     TAgreement Agreement(const TWrittenNumber& written, double right, double raw) const;
     std::string RoundingReason(const TWrittenNumber& written, double right, double raw) const;
 
+    // `formula` worked out on the interval [a ; b], as shown.
+    std::string OnInterval(const std::string& formula, double a, double b) const;
+
     // The stop test "head = difference   <  €, € = 0,001"; `multiple` stands
     // before the sign ("2*").
     TStopTest StopTest(const std::string& head, const std::string& difference, bool above,

@@ -3,6 +3,7 @@
 
 #include "checker/JudgeTools.h"
 #include "solve/SecantSteps.h"
+#include "texts/Words.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ class TSecantJudge : public TMethodJudge {
                     const TPoint right = older_;
                     older_ = *dropped_;
                     return {TMark::WrongPoint,
-                            XName(n) + " строится по двум последним точкам " + XName(right.N) +
-                                " = " + Shown(right.X) + " и " + XName(newer_.N) + " = " +
-                                Shown(newer_.X) + "; у вас вместо " + XName(right.N) +
-                                " оставлена " + XName(older_.N) + " = " + Shown(older_.X)};
+                            Fill(Tr("Checker", "%1 строится по двум последним точкам %2 = %3 и "
+                                               "%4 = %5; у вас вместо %2 оставлена %6 = %7"),
+                                 {XName(n), XName(right.N), Shown(right.X), XName(newer_.N),
+                                  Shown(newer_.X), XName(older_.N), Shown(older_.X)})};
                 }
             } catch (const EFault&) {
                 // No step from that pair: it is not what the student did.

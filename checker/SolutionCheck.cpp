@@ -1,31 +1,32 @@
 #include "checker/SolutionCheck.h"
 
 #include "platform/Faults.h"
+#include "texts/Words.h"
 
 #include <cstddef>
 
 const char* MarkText(TMark mark) {
     switch (mark) {
     case TMark::Right:
-        return "верно";
+        return TR_NOOP("Checker", "верно");
     case TMark::Rounding:
-        return "округлено иначе";
+        return TR_NOOP("Checker", "округлено иначе");
     case TMark::Slip:
-        return "ошибка в вычислении";
+        return TR_NOOP("Checker", "ошибка в вычислении");
     case TMark::WrongEnd:
-        return "не тот конец";
+        return TR_NOOP("Checker", "не тот конец");
     case TMark::WrongStart:
-        return "не то x(0)";
+        return TR_NOOP("Checker", "не то x(0)");
     case TMark::WrongPoint:
-        return "не та точка";
+        return TR_NOOP("Checker", "не та точка");
     case TMark::Late:
-        return "остановлено поздно";
+        return TR_NOOP("Checker", "остановлено поздно");
     case TMark::Fault:
-        return "шаг не вычисляется";
+        return TR_NOOP("Checker", "шаг не вычисляется");
     case TMark::Unchecked:
         break;
     }
-    return "не проверяется";
+    return TR_NOOP("Checker", "не проверяется");
 }
 
 std::string TJudge::StepName(int n, const TWrittenLine& line) const {
@@ -49,9 +50,9 @@ TCheckResult CheckSolution(TJudge& judge, const std::string& text) {
         if (endedAt) {
             const bool first = step == *endedAt + 1;
             verdict.Mark = first ? TMark::Late : TMark::Unchecked;
-            verdict.Reason =
-                first ? "решение закончилось на шаге " + std::to_string(*endedAt) + ": " + endText
-                      : "после конца решения";
+            verdict.Reason = first ? Fill(Tr("Checker", "решение закончилось на шаге %1: %2"),
+                                          {std::to_string(*endedAt), endText})
+                                   : Tr("Checker", "после конца решения");
         } else if (!broken.empty()) {
             verdict.Mark = TMark::Unchecked;
             verdict.Reason = broken;
@@ -63,7 +64,8 @@ TCheckResult CheckSolution(TJudge& judge, const std::string& text) {
             } catch (const EFault& fault) {
                 verdict.Mark = TMark::Fault;
                 verdict.Reason =
-                    "программа не может сделать этот шаг из ваших чисел: " + fault.Message();
+                    Fill(Tr("Checker", "программа не может сделать этот шаг из ваших чисел: %1"),
+                         {fault.Message()});
             }
             try {
                 stop = judge.Take(step, line);
@@ -73,8 +75,8 @@ TCheckResult CheckSolution(TJudge& judge, const std::string& text) {
                 }
             } catch (const EFault& fault) {
                 stop.reset();
-                broken = "из шага " + std::to_string(step) +
-                         " программа не может продолжить: " + fault.Message();
+                broken = Fill(Tr("Checker", "из шага %1 программа не может продолжить: %2"),
+                              {std::to_string(step), fault.Message()});
             }
         }
         if (verdict.Mark != TMark::Right && verdict.Mark != TMark::Unchecked)
@@ -85,17 +87,20 @@ TCheckResult CheckSolution(TJudge& judge, const std::string& text) {
     const int last = step - 1;
     if (endedAt && *endedAt == last) {
         result.EndingRight = true;
-        result.Ending = "Конец решения верно: " + endText + ".";
+        result.Ending = Fill(Tr("Checker", "Конец решения верно: %1."), {endText});
     } else if (endedAt) {
-        result.Ending = "Остановлено поздно: решение заканчивается на шаге " +
-                        std::to_string(*endedAt) + ": " + endText + ".";
+        result.Ending =
+            Fill(Tr("Checker", "Остановлено поздно: решение заканчивается на шаге %1: %2."),
+                 {std::to_string(*endedAt), endText});
     } else if (!broken.empty()) {
-        result.Ending = "Конец решения не проверить: " + broken + ".";
+        result.Ending = Fill(Tr("Checker", "Конец решения не проверить: %1."), {broken});
     } else {
         ++result.Slips;
-        result.Ending = stop ? "Остановлено рано: " + stop->Text + " — нужен ещё шаг."
-                             : "Остановлено рано: на шаге " + std::to_string(last) +
-                                   " проверки конца ещё нет — нужен ещё шаг.";
+        result.Ending =
+            stop ? Fill(Tr("Checker", "Остановлено рано: %1 — нужен ещё шаг."), {stop->Text})
+                 : Fill(Tr("Checker",
+                           "Остановлено рано: на шаге %1 проверки конца ещё нет — нужен ещё шаг."),
+                        {std::to_string(last)});
     }
     return result;
 }
@@ -105,15 +110,17 @@ std::string ResultText(const TCheckResult& result) {
         return result.Error + "\n";
     std::string text;
     for (const TLineVerdict& line : result.Lines) {
-        text += line.Name + " — " + MarkText(line.Mark);
+        text += line.Name + " — " + Tr("Checker", MarkText(line.Mark));
         if (!line.Reason.empty())
             text += ": " + line.Reason;
         text += "\n";
     }
     text += result.Ending + "\n";
     const long long steps = static_cast<long long>(result.Lines.size());
-    text += result.Slips == 0 ? "Итог: всё верно, шагов — " + std::to_string(steps) + ".\n"
-                              : "Итог: ошибок — " + std::to_string(result.Slips) + ", шагов — " +
-                                    std::to_string(steps) + ".\n";
+    text += result.Slips == 0
+                ? Fill(Tr("Checker", "Итог: всё верно, шагов — %1."), {std::to_string(steps)})
+                : Fill(Tr("Checker", "Итог: ошибок — %1, шагов — %2."),
+                       {std::to_string(result.Slips), std::to_string(steps)});
+    text += "\n";
     return text;
 }

@@ -27,7 +27,8 @@ enum class TMark {
     Unchecked,  // past the end, or after a line the method cannot go on from
 };
 
-// The mark in words: "верно", "округлено иначе" …
+// The mark in words as written: "верно", "округлено иначе" …; Tr("Checker", …)
+// gives them in the language on view.
 const char* MarkText(TMark mark);
 
 struct TJudgement {

@@ -2,6 +2,7 @@
 
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -120,8 +121,9 @@ std::string ColumnList(const std::vector<std::string>& columns) {
     return list;
 }
 
-std::string Place(int line, std::size_t character) {
-    return "Строка " + std::to_string(line) + ", знак " + std::to_string(character + 1);
+// A count of numbers, "2 числа".
+std::string NumbersText(std::size_t count) {
+    return CountText(static_cast<long long>(count), Tr("Checker", "%1 число|%1 числа|%1 чисел"));
 }
 
 // Reads one line into `out`; returns what is wrong with it, or "".
@@ -141,43 +143,54 @@ std::string ReadLine(const std::string& line, int number, const std::vector<std:
     TWrittenLine written{number, {}};
     for (const TWord& word : words) {
         const std::size_t misfit = FirstMisfit(word.Chars);
+        const std::string row = std::to_string(number);
         if (misfit == word.Chars.size())
-            return Place(number, word.From + misfit - 1) + ": число «" + Joined(word.Chars) +
-                   "» не закончено.";
+            return Fill(Tr("Checker", "Строка %1, знак %2: число «%3» не закончено."),
+                        {row, std::to_string(word.From + misfit), Joined(word.Chars)});
         if (misfit != std::string::npos)
-            return Place(number, word.From + misfit) + " «" + word.Chars[misfit] +
-                   "»: здесь ожидается число.";
+            return Fill(Tr("Checker", "Строка %1, знак %2 «%3»: здесь ожидается число."),
+                        {row, std::to_string(word.From + misfit + 1), word.Chars[misfit]});
         try {
             written.Numbers.push_back(NumberOf(word.Chars));
         } catch (const EFault&) {
             // Only a magnitude beyond the double's range fails here.
-            return Place(number, word.From) + ": число «" + Joined(word.Chars) +
-                   "» слишком велико.";
+            return Fill(Tr("Checker", "Строка %1, знак %2: число «%3» слишком велико."),
+                        {row, std::to_string(word.From + 1), Joined(word.Chars)});
         }
     }
     if (written.Numbers.size() != columns.size())
-        return "Строка " + std::to_string(number) + ": нужно " +
-               (columns.size() == 1 ? std::string("одно число")
-                                    : CountText(static_cast<long long>(columns.size()), "число",
-                                                "числа", "чисел")) +
-               " (" + ColumnList(columns) + "), а в ней " +
-               CountText(static_cast<long long>(written.Numbers.size()), "число", "числа",
-                         "чисел") +
-               ".";
+        return Fill(
+            Tr("Checker", "Строка %1: нужно %2 (%3), а в ней %4."),
+            {std::to_string(number),
+             columns.size() == 1 ? Tr("Checker", "одно число") : NumbersText(columns.size()),
+             ColumnList(columns), NumbersText(written.Numbers.size())});
     out.Lines.push_back(std::move(written));
     return {};
 }
 
 } // namespace
 
-std::string CountText(long long count, const char* one, const char* few, const char* many) {
-    const long long tens = count % 100;
-    const long long units = count % 10;
-    const char* word = (tens >= 11 && tens <= 14)   ? many
-                       : units == 1                 ? one
-                       : (units >= 2 && units <= 4) ? few
-                                                    : many;
-    return std::to_string(count) + " " + word;
+std::string CountText(long long count, const std::string& forms) {
+    std::vector<std::string> form;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = forms.find('|', from);
+        form.push_back(forms.substr(from, bar - from));
+        if (bar == std::string::npos)
+            break;
+        from = bar + 1;
+    }
+    std::size_t chosen = 0;
+    if (form.size() == 2) {
+        chosen = count == 1 ? 0 : 1;
+    } else if (form.size() == 3) {
+        const long long tens = count % 100;
+        const long long units = count % 10;
+        chosen = (tens >= 11 && tens <= 14)   ? 2
+                 : units == 1                 ? 0
+                 : (units >= 2 && units <= 4) ? 1
+                                              : 2;
+    }
+    return Fill(form[chosen], {std::to_string(count)});
 }
 
 TWrittenLines ReadWrittenLines(const std::string& text, const std::vector<std::string>& columns) {
@@ -196,14 +209,15 @@ TWrittenLines ReadWrittenLines(const std::string& text, const std::vector<std::s
         if (!out.Error.empty())
             return out;
         if (out.Lines.size() > static_cast<std::size_t>(MaxWrittenLines)) {
-            out.Error = "Шагов больше " + std::to_string(MaxWrittenLines) +
-                        ": проверяются не больше " + std::to_string(MaxWrittenLines) + ".";
+            out.Error = Fill(Tr("Checker", "Шагов больше %1: проверяются не больше %1."),
+                             {std::to_string(MaxWrittenLines)});
             return out;
         }
         from = end + 1;
     }
     if (out.Lines.empty())
-        out.Error = "Список пуст: впишите свои числа, по одному шагу в строке (" +
-                    ColumnList(columns) + ").";
+        out.Error =
+            Fill(Tr("Checker", "Список пуст: впишите свои числа, по одному шагу в строке (%1)."),
+                 {ColumnList(columns)});
     return out;
 }

@@ -32,5 +32,8 @@ constexpr int MaxWrittenLines = 10000;
 // "c"); blank lines are skipped. No line at all is an error too.
 TWrittenLines ReadWrittenLines(const std::string& text, const std::vector<std::string>& columns);
 
-// "1 знак", "2 знака", "5 знаков": a count with the word in its Russian form.
-std::string CountText(long long count, const char* one, const char* few, const char* many);
+// `count` in the form `forms` gives it: the forms, each with %1 for the count,
+// are separated by "|", as a translation writes them. Three forms follow the
+// Russian rule ("%1 знак|%1 знака|%1 знаков": 1 знак, 2 знака, 5 знаков, 21
+// знак), two the English one ("%1 place|%1 places"), one serves every count.
+std::string CountText(long long count, const std::string& forms);

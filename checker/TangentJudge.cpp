@@ -3,18 +3,19 @@
 
 #include "checker/JudgeTools.h"
 #include "solve/TangentSteps.h"
+#include "texts/Words.h"
 
 namespace {
 
 // Why the method starts where it does, from the products as shown.
 std::string ChoiceRule(double pa, double pb) {
     if ((pa < 0 && pb < 0) || (pa > 0 && pb > 0))
-        return "знаки произведений одинаковы — начинают с a";
+        return Tr("Checker", "знаки произведений одинаковы — начинают с a");
     if (pa < 0)
-        return "на конце a произведение меньше 0 — начинают с b";
+        return Tr("Checker", "на конце a произведение меньше 0 — начинают с b");
     if (pb < 0)
-        return "на конце b произведение меньше 0 — начинают с a";
-    return "ни одно произведение не меньше 0 и одно из них 0 — начинают с b";
+        return Tr("Checker", "на конце b произведение меньше 0 — начинают с a");
+    return Tr("Checker", "ни одно произведение не меньше 0 и одно из них 0 — начинают с b");
 }
 
 class TTangentJudge : public TMethodJudge {
@@ -68,9 +69,9 @@ class TTangentJudge : public TMethodJudge {
         double otherShown = other;
         Round(otherShown);
         if (Agreement(written, otherShown, other) != TAgreement::Other)
-            return {TMark::WrongStart, std::string("взят конец ") + (fromA ? "b" : "a") +
-                                           ", а нужен " + (fromA ? "a" : "b") + ": " + why};
-        return {TMark::WrongStart, "x(0) — один из концов a и b: " + why};
+            return {TMark::WrongStart, Fill(Tr("Checker", "взят конец %1, а нужен %2: %3"),
+                                            {fromA ? "b" : "a", fromA ? "a" : "b", why})};
+        return {TMark::WrongStart, Fill(Tr("Checker", "x(0) — один из концов a и b: %1"), {why})};
     }
 
     TJudgement JudgeStep(int n, const TWrittenNumber& written) {

@@ -11,10 +11,14 @@
 #include "methods/TangentWindow.h"
 #include "platform/Controls.h"
 #include "platform/Faults.h"
+#include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "solution/SolutionRecords.h"
+#include "texts/Words.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,21 +32,42 @@
 
 namespace {
 
-const QString CheckTitle = QStringLiteral("Проверить моё решение");
+// `text` of the check in the language on view.
+QString CheckWords(const char* text) {
+    return QCoreApplication::translate("CheckView", text);
+}
+
+QString CheckTitle() {
+    return CheckWords(QT_TRANSLATE_NOOP("CheckView", "Проверить моё решение"));
+}
 
 // How the lines are written for each method's page.
 QString HintFor(int page) {
     static const char* const hints[] = {
-        "По одному шагу в строке: x(1), x(2), …",
-        "По одному шагу в строке, начиная с выбранного x(0): x(0), x(1), x(2), …",
-        "По одному шагу в строке: a, b и c через пробел или табуляцию",
-        "По одному шагу в строке: x(1), x(2), … (x(0) дано в задаче)",
-        "По одному шагу в строке: x(2), x(3), … (x(0) и x(1) даны в задаче)",
-        "По одному шагу в строке: новые a и b через пробел или табуляцию",
+        QT_TRANSLATE_NOOP("CheckView", "По одному шагу в строке: x(1), x(2), …"),
+        QT_TRANSLATE_NOOP(
+            "CheckView", "По одному шагу в строке, начиная с выбранного x(0): x(0), x(1), x(2), …"),
+        QT_TRANSLATE_NOOP("CheckView",
+                          "По одному шагу в строке: a, b и c через пробел или табуляцию"),
+        QT_TRANSLATE_NOOP("CheckView",
+                          "По одному шагу в строке: x(1), x(2), … (x(0) дано в задаче)"),
+        QT_TRANSLATE_NOOP("CheckView",
+                          "По одному шагу в строке: x(2), x(3), … (x(0) и x(1) даны в задаче)"),
+        QT_TRANSLATE_NOOP("CheckView",
+                          "По одному шагу в строке: новые a и b через пробел или табуляцию"),
     };
-    return QString::fromUtf8(hints[page]) +
-           QStringLiteral(". Десятичный знак — запятая или точка. Каждая строка проверяется "
-                          "от вашей предыдущей строки.");
+    return CheckWords(QT_TRANSLATE_NOOP("CheckView",
+                                        "%1. Десятичный знак — запятая или точка. Каждая "
+                                        "строка проверяется от вашей предыдущей строки."))
+        .arg(CheckWords(hints[page]));
+}
+
+// A button's words; a new text takes the button's keys away, so they are set again.
+void SetCheckButtonWords(QPushButton* button, const QString& text, const QString& accessibleName) {
+    const QKeySequence keys = button->shortcut();
+    button->setText(text);
+    button->setAccessibleName(accessibleName);
+    button->setShortcut(keys);
 }
 
 // The input named `name` of the solution's record; "" when it has none.
@@ -92,38 +117,30 @@ std::map<const TStepForm*, TSolutionCheckWindow*>& Windows() {
 TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     : QDialog(window), window_(window), page_(page) {
     setObjectName(QStringLiteral("solutionCheck"));
-    setAccessibleName(CheckTitle);
-    setWindowTitle(CheckTitle + QStringLiteral(" — ") + window->windowTitle());
 
-    Hint = new QLabel(HintFor(page));
+    Hint = new QLabel;
     Hint->setObjectName(QStringLiteral("checkHint"));
     Hint->setTextFormat(Qt::PlainText);
     Hint->setWordWrap(true);
 
     Lines = new QPlainTextEdit;
     Lines->setObjectName(QStringLiteral("checkLines"));
-    Lines->setAccessibleName(QStringLiteral("Ваши шаги"));
     Lines->setTabChangesFocus(false);
     Hint->setBuddy(Lines);
 
-    CheckButton = NamedButton(QStringLiteral("Проверить"), QStringLiteral("checkLinesButton"),
-                         QStringLiteral("Проверить шаги"));
+    CheckButton = NamedButton({}, QStringLiteral("checkLinesButton"), {});
     CheckButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    SetPlainToolTip(CheckButton, QStringLiteral("Проверить шаги (Ctrl+Enter)"));
 
     Result = new QPlainTextEdit;
     Result->setObjectName(QStringLiteral("checkResult"));
-    Result->setAccessibleName(QStringLiteral("Результат проверки"));
     Result->setReadOnly(true);
     Result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("copyCheck"),
-                        QStringLiteral("Копировать результат проверки"));
-    SaveButton = NamedButton(QStringLiteral("Сохранить…"), QStringLiteral("saveCheck"),
-                        QStringLiteral("Сохранить результат проверки в файл"));
+    CopyButton = NamedButton({}, QStringLiteral("copyCheck"), {});
+    SaveButton = NamedButton({}, QStringLiteral("saveCheck"), {});
     SaveButton->setShortcut(QKeySequence::Save);
-    CloseButton = NamedButton(QStringLiteral("Закрыть"), QStringLiteral("closeCheck"),
-                         QStringLiteral("Закрыть проверку"));
+    CloseButton = NamedButton({}, QStringLiteral("closeCheck"), {});
+    ShowWords();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CheckButton);
@@ -146,16 +163,48 @@ TSolutionCheckWindow::TSolutionCheckWindow(TStepForm* window, int page)
     connect(Lines, &QPlainTextEdit::textChanged, Result, &QPlainTextEdit::clear);
 }
 
+void TSolutionCheckWindow::ShowWords() {
+    setAccessibleName(CheckTitle());
+    setWindowTitle(CheckTitle() + QStringLiteral(" — ") + window_->windowTitle());
+    Hint->setText(HintFor(page_));
+    Lines->setAccessibleName(CheckWords(QT_TRANSLATE_NOOP("CheckView", "Ваши шаги")));
+    SetCheckButtonWords(CheckButton, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Проверить")),
+                        CheckWords(QT_TRANSLATE_NOOP("CheckView", "Проверить шаги")));
+    SetPlainToolTip(CheckButton,
+                    CheckWords(QT_TRANSLATE_NOOP("CheckView", "Проверить шаги (Ctrl+Enter)")));
+    Result->setAccessibleName(CheckWords(QT_TRANSLATE_NOOP("CheckView", "Результат проверки")));
+    SetCheckButtonWords(
+        CopyButton, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Копировать")),
+        CheckWords(QT_TRANSLATE_NOOP("CheckView", "Копировать результат проверки")));
+    SetCheckButtonWords(
+        SaveButton, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Сохранить…")),
+        CheckWords(QT_TRANSLATE_NOOP("CheckView", "Сохранить результат проверки в файл")));
+    SetCheckButtonWords(CloseButton, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Закрыть")),
+                        CheckWords(QT_TRANSLATE_NOOP("CheckView", "Закрыть проверку")));
+}
+
+void TSolutionCheckWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowWords();
+        // A result on view is said again in the new language.
+        if (!Result->toPlainText().isEmpty())
+            RunHandler([this] { Check(); });
+    }
+    QDialog::changeEvent(event);
+}
+
 std::string TSolutionCheckWindow::Judged() const {
     const TSolutionRecord* record = SolutionRecordOf(window_);
     if (!record || record->Inputs.isEmpty())
-        return "Задачи нет: решите её в окне метода, и проверка возьмёт её условие.\n";
+        return Tr("CheckView",
+                  "Задачи нет: решите её в окне метода, и проверка возьмёт её условие.") +
+               "\n";
     try {
         const std::unique_ptr<TJudge> judge = JudgeFor(page_, *record);
         return ResultText(CheckSolution(*judge, Lines->toPlainText().toStdString()));
     } catch (const EFault& fault) {
         // The problem's numbers as typed do not convert.
-        return "Условие задачи не читается: " + fault.Message() + "\n";
+        return Fill(Tr("CheckView", "Условие задачи не читается: %1"), {fault.Message()}) + "\n";
     }
 }
 
@@ -168,13 +217,14 @@ void TSolutionCheckWindow::CopyResult() {
 }
 
 void TSolutionCheckWindow::SaveResult() {
-    static const QList<TFileType> types{
-        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
+    const QList<TFileType> types{
+        {TFileFormat::Text, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Текст (*.txt)"))},
         {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
     };
     const QString text = Result->toPlainText();
-    SaveAs(this, QStringLiteral("Сохранить проверку решения"), QStringLiteral("Проверка решения"),
-           types, [&text](TFileFormat format, QIODevice& device) {
+    SaveAs(this, CheckWords(QT_TRANSLATE_NOOP("CheckView", "Сохранить проверку решения")),
+           CheckWords(QT_TRANSLATE_NOOP("CheckView", "Проверка решения")), types,
+           [&text](TFileFormat format, QIODevice& device) {
                if (format == TFileFormat::Pdf) {
                    QTextDocument document;
                    FillDocument(document, "<pre>" + text.toHtmlEscaped() + "</pre>");
@@ -192,12 +242,16 @@ void AttachSolutionChecks() {
     for (const auto& [window, page] : windows) {
         auto* check = new TSolutionCheckWindow(window, page);
         Windows()[window] = check;
-        QPushButton* button = NamedButton(CheckTitle, QStringLiteral("checkSolution"), CheckTitle);
-        const QKeySequence keys(Qt::CTRL | Qt::Key_K);
-        button->setShortcut(keys);
+        QPushButton* button = NamedButton({}, QStringLiteral("checkSolution"), {});
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         button->setFocusPolicy(Qt::TabFocus);
-        SetPlainToolTip(button, QStringLiteral("Проверить свои шаги, сделанные вручную (") +
-                                    keys.toString(QKeySequence::NativeText) + ")");
+        KeepWords(button, [button] {
+            SetCheckButtonWords(button, CheckTitle(), CheckTitle());
+            SetPlainToolTip(
+                button, CheckWords(QT_TRANSLATE_NOOP("CheckView",
+                                                     "Проверить свои шаги, сделанные вручную (%1)"))
+                            .arg(button->shortcut().toString(QKeySequence::NativeText)));
+        });
         QObject::connect(button, &QPushButton::clicked, check, [check] {
             RunHandler([check] {
                 check->Lines->setFocus();

@@ -37,7 +37,12 @@ class TSolutionCheckWindow : public QDialog {
     // The result into a file the user chooses.
     void SaveResult();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's words in the language on view.
+    void ShowWords();
     // The result's text for the lines as they stand.
     std::string Judged() const;
 

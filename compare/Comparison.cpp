@@ -4,6 +4,7 @@
 #include "derive/Derivative.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 #include "theory/Extremes.h"
 #include "theory/StepNumbers.h"
 #include "variants/Variants.h"
@@ -52,9 +53,9 @@ TDerivativeTexts Derivatives(const TCompareInput& in, double a, double b) {
         return {in.DF, in.D2F, ""};
     const TDerivatives d = DeriveTwice(in.F);
     if (!d.First.Found())
-        return {"", "", "f' не найдена: " + d.First.Reason};
+        return {"", "", Fill(Tr("Comparison", "f' не найдена: %1"), {d.First.Reason})};
     if (!d.Second.Found())
-        return {"", "", "f'' не найдена: " + d.Second.Reason};
+        return {"", "", Fill(Tr("Comparison", "f'' не найдена: %1"), {d.Second.Reason})};
     return {d.First.Text, d.Second.Text, ""};
 }
 
@@ -63,14 +64,16 @@ TDerivativeTexts Derivatives(const TCompareInput& in, double a, double b) {
 bool IterationForm(const TCompareInput& in, double a, double b, TCompareRow& row) {
     const TDerivative df = Derive(in.F);
     if (!df.Found()) {
-        row.Why = "f' не найдена: " + df.Reason;
+        row.Why = Fill(Tr("Comparison", "f' не найдена: %1"), {df.Reason});
         return false;
     }
     TEvaluatorTable table;
     const TFunctionOf slope = TextFunction(table, df.Text);
     const TExtremes e = Extremes(slope, a, b, "f'");
     if (!e.Why.empty() || e.SignChangeAt) {
-        row.Why = e.Why.empty() ? "f' меняет знак на [a; b]: λ со знаком f' не выбрать." : e.Why;
+        row.Why = e.Why.empty()
+                      ? Tr("Comparison", "f' меняет знак на [a; b]: λ со знаком f' не выбрать.")
+                      : e.Why;
         return false;
     }
     const std::string lambda = LambdaText(e.MaxAbs);
@@ -87,7 +90,7 @@ bool IterationForm(const TCompareInput& in, double a, double b, TCompareRow& row
     }
     row.Note += ", q = max|1 − λ·f'(x)| ≈ " + ValueText(q.MaxAbs);
     if (q.MaxAbs >= 1) {
-        row.Why = "q ≥ 1: итерации с этим λ не сходятся на [a; b].";
+        row.Why = Tr("Comparison", "q ≥ 1: итерации с этим λ не сходятся на [a; b].");
         return false;
     }
     return true;
@@ -97,7 +100,7 @@ bool IterationForm(const TCompareInput& in, double a, double b, TCompareRow& row
 bool Request(const TCompareInput& in, TCompareRow& row) {
     if (in.Page == TMethod::Iteration) {
         if (row.Method != TMethod::Iteration) {
-            row.Why = "На странице итераций нет отрезка [a; b] и f(x).";
+            row.Why = Tr("Comparison", "На странице итераций нет отрезка [a; b] и f(x).");
             return false;
         }
         row.Request = {TMethod::Iteration, in.A, "", in.E, in.F, "", ""};
@@ -186,7 +189,7 @@ TCompareRow Row(const TCompareInput& in, TMethod method, int limit) {
             return row;
         const std::optional<TWholeSolution> s = SolveWhole(row.Request, limit);
         if (!s) {
-            row.Why = "f(a) и f(b) одного знака: корень на [a; b] не отделён.";
+            row.Why = Tr("Comparison", "f(a) и f(b) одного знака: корень на [a; b] не отделён.");
             return row;
         }
         row.Steps = s->Steps;
@@ -194,9 +197,11 @@ TCompareRow Row(const TCompareInput& in, TMethod method, int limit) {
         row.DFValues = s->DFValues;
         row.D2FValues = s->D2FValues;
         if (!s->Fault.empty())
-            row.Why = "Шаг " + std::to_string(std::max(1, s->Steps)) + ": " + s->Fault + ".";
+            row.Why = Fill(Tr("Comparison", "Шаг %1: %2."),
+                           {std::to_string(std::max(1, s->Steps)), s->Fault});
         else if (!s->Ended)
-            row.Why = "Не закончилось за " + std::to_string(limit) + " шагов.";
+            row.Why =
+                Fill(Tr("Comparison", "Не закончилось за %1 шагов."), {std::to_string(limit)});
         row.Root = s->Root;
         Theory(*s, row);
         if (s->Ended) {

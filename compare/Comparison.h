@@ -41,5 +41,6 @@ struct TCompareRow {
     std::vector<double> Errors;
 };
 
-// Every method in the order of the pages. `limit` bounds each solution's steps.
+// Every method in the order of the pages, its texts in the language on view.
+// `limit` bounds each solution's steps.
 std::vector<TCompareRow> CompareMethods(const TCompareInput& input, int limit = 500);

@@ -3,6 +3,7 @@
 #include "files/SaveFiles.h"
 #include "main/MainWindow.h"
 #include "platform/Controls.h"
+#include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,11 +28,43 @@ namespace {
 
 TCompareWindow* Comparison = nullptr;
 
-const QStringList kHeader{"Метод",          "Шагов",         "Вычислений f / f' / f''",
-                          "Корень",         "|f(корня)|",    "Оценка последнего шага",
-                          "Истинная ошибка", "Примечание"};
+// `text` of the comparison's window in the language on view.
+QString CompareWords(const char* text) {
+    return QCoreApplication::translate("CompareView", text);
+}
 
-const QString kCompareTitle = QStringLiteral("Сравнение методов");
+// The table's header in the language on view.
+QStringList CompareHeader() {
+    static const char* const header[] = {
+        QT_TRANSLATE_NOOP("CompareView", "Метод"),
+        QT_TRANSLATE_NOOP("CompareView", "Шагов"),
+        QT_TRANSLATE_NOOP("CompareView", "Вычислений f / f' / f''"),
+        QT_TRANSLATE_NOOP("CompareView", "Корень"),
+        QT_TRANSLATE_NOOP("CompareView", "|f(корня)|"),
+        QT_TRANSLATE_NOOP("CompareView", "Оценка последнего шага"),
+        QT_TRANSLATE_NOOP("CompareView", "Истинная ошибка"),
+        QT_TRANSLATE_NOOP("CompareView", "Примечание"),
+    };
+    QStringList words;
+    for (const char* text : header)
+        words << CompareWords(text);
+    return words;
+}
+
+QString CompareTitle() {
+    return CompareWords(QT_TRANSLATE_NOOP("CompareView", "Сравнение методов"));
+}
+
+// A button's words as NamedButton gives them; a new text takes the button's
+// keys away, so they are set again.
+void SetCompareButtonWords(QPushButton* button, const char* text, const char* accessibleName) {
+    const QKeySequence keys = button->shortcut();
+    button->setText(CompareWords(text));
+    button->setAccessibleName(CompareWords(accessibleName));
+    button->setShortcut(keys);
+    SetPlainToolTip(button, CompareWords(accessibleName) + " (" +
+                                keys.toString(QKeySequence::NativeText) + ")");
+}
 
 // The chart on a printed page, as wide as the page takes: laid out half as
 // large again, so that the titles fit beside it, and drawn at twice its pixels
@@ -96,34 +131,24 @@ TCompareInput PageInput() {
 
 TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("compareWindow"));
-    setWindowTitle(kCompareTitle);
     Subject = new QLabel;
     Subject->setObjectName(QStringLiteral("compareSubject"));
-    Subject->setAccessibleName(QStringLiteral("Уравнение сравнения"));
     Subject->setTextFormat(Qt::PlainText);
     Subject->setWordWrap(true);
-    Table = new QTableWidget(0, static_cast<int>(kHeader.size()));
+    Table = new QTableWidget(0, static_cast<int>(CompareHeader().size()));
     Table->setObjectName(QStringLiteral("compareTable"));
-    Table->setAccessibleName(QStringLiteral("Методы: шаги, корень, оценка и ошибка"));
-    Table->setHorizontalHeaderLabels(kHeader);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->horizontalHeader()->setStretchLastSection(true);
-    Chart = new TStepChart(QStringLiteral("compareChart"),
-                           QStringLiteral("Истинная ошибка |x(n) − ξ| каждого метода по шагам"));
+    Chart = new TStepChart(QStringLiteral("compareChart"), {});
     Chart->ValueAxis()->setTitleText(QStringLiteral("|x(n) − ξ|"));
     // Six titles side by side above the chart would be cut short.
     Chart->chart()->legend()->setAlignment(Qt::AlignRight);
-    CompareButton = NamedButton(QStringLiteral("Пересчитать"), QStringLiteral("compareAgain"),
-                           QStringLiteral("Сравнить заново по полям текущей страницы"),
-                           QKeySequence(Qt::Key_F5));
-    CopyButton = NamedButton(QStringLiteral("Копировать"), QStringLiteral("compareCopy"),
-                        QStringLiteral("Копировать таблицу сравнения"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    SaveButton = NamedButton(QStringLiteral("Сохранить…"), QStringLiteral("compareSave"),
-                             QStringLiteral("Сохранить сравнение в файл (CSV, PDF)"),
-                             QKeySequence::Save);
-    PrintButton = NamedButton(QStringLiteral("Печать…"), QStringLiteral("comparePrint"),
-                              QStringLiteral("Печатать сравнение"), QKeySequence::Print);
+    CompareButton = NamedButton({}, QStringLiteral("compareAgain"), {}, QKeySequence(Qt::Key_F5));
+    CopyButton = NamedButton({}, QStringLiteral("compareCopy"), {},
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    SaveButton = NamedButton({}, QStringLiteral("compareSave"), {}, QKeySequence::Save);
+    PrintButton = NamedButton({}, QStringLiteral("comparePrint"), {}, QKeySequence::Print);
+    ShowWords();
     connect(CompareButton, &QPushButton::clicked, this, &TCompareWindow::Compare);
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TableText()); });
@@ -144,20 +169,63 @@ TCompareWindow::TCompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     CloseOnEscape(this);
 }
 
+void TCompareWindow::ShowWords() {
+    setWindowTitle(CompareTitle());
+    Subject->setAccessibleName(
+        CompareWords(QT_TRANSLATE_NOOP("CompareView", "Уравнение сравнения")));
+    Table->setAccessibleName(
+        CompareWords(QT_TRANSLATE_NOOP("CompareView", "Методы: шаги, корень, оценка и ошибка")));
+    Table->setHorizontalHeaderLabels(CompareHeader());
+    Chart->setAccessibleName(CompareWords(
+        QT_TRANSLATE_NOOP("CompareView", "Истинная ошибка |x(n) − ξ| каждого метода по шагам")));
+    SetCompareButtonWords(
+        CompareButton, QT_TRANSLATE_NOOP("CompareView", "Пересчитать"),
+        QT_TRANSLATE_NOOP("CompareView", "Сравнить заново по полям текущей страницы"));
+    SetCompareButtonWords(CopyButton, QT_TRANSLATE_NOOP("CompareView", "Копировать"),
+                          QT_TRANSLATE_NOOP("CompareView", "Копировать таблицу сравнения"));
+    SetCompareButtonWords(
+        SaveButton, QT_TRANSLATE_NOOP("CompareView", "Сохранить…"),
+        QT_TRANSLATE_NOOP("CompareView", "Сохранить сравнение в файл (CSV, PDF)"));
+    SetCompareButtonWords(PrintButton, QT_TRANSLATE_NOOP("CompareView", "Печать…"),
+                          QT_TRANSLATE_NOOP("CompareView", "Печатать сравнение"));
+}
+
+void TCompareWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowWords();
+        // The rows' words come with their figures: the same equation is
+        // compared again, once for each change of language.
+        if (compared_ && shownIn_ != Language())
+            ShowRows();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TCompareWindow::Compare() {
-    const TCompareInput in = PageInput();
+    input_ = PageInput();
+    compared_ = true;
+    ShowRows();
+}
+
+void TCompareWindow::ShowRows() {
+    shownIn_ = Language();
+    const TCompareInput& in = input_;
     // A field shows without the blanks around it, an empty one as a dash: the
     // rows say what is wrong with it.
     const auto field = [](const std::string& text) {
         const std::string shown = QString::fromStdString(text).trimmed().toStdString();
         return shown.empty() ? std::string("—") : shown;
     };
-    Subject->setText(in.Page == TMethod::Iteration
-                         ? Shown("x = g(x), g(x) = " + field(in.F) + ", x(0) = " + field(in.A) +
-                                 ", e = " + field(in.E))
-                         : Shown("f(x) = " + field(in.F) + ", [a; b] = [" + field(in.A) + "; " +
-                                 field(in.B) + "], e = " + field(in.E) +
-                                 " (секущие: x(0) = a, x(1) = b)"));
+    Subject->setText(
+        in.Page == TMethod::Iteration
+            ? Shown("x = g(x), g(x) = " + field(in.F) + ", x(0) = " + field(in.A) +
+                    ", e = " + field(in.E))
+            : CompareWords(
+                  QT_TRANSLATE_NOOP("CompareView",
+                                    "f(x) = %1, [a; b] = [%2; %3], e = %4 (секущие: x(0) = a, "
+                                    "x(1) = b)"))
+                  .arg(Shown(field(in.F)), Shown(field(in.A)), Shown(field(in.B)),
+                       Shown(field(in.E))));
     rows_ = CompareMethods(in);
     Table->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
@@ -206,7 +274,7 @@ QList<QStringList> TCompareWindow::Cells() const {
 }
 
 QString TCompareWindow::TableText() const {
-    QStringList lines{Subject->text(), kHeader.join('\t')};
+    QStringList lines{Subject->text(), CompareHeader().join('\t')};
     for (const QStringList& cells : Cells())
         lines << cells.join('\t');
     return lines.join('\n');
@@ -224,26 +292,27 @@ QString TCompareWindow::PageHtml() {
         if (!row.last().isEmpty())
             notes << "<p>" + (row.first() + ": " + row.last()).toHtmlEscaped() + "</p>";
     }
+    const QStringList header = CompareHeader();
     QStringList body{"<p>" + Subject->text().toHtmlEscaped() + "</p>",
-                     HtmlTable(kHeader.mid(0, 4), work), "<p></p>",
-                     HtmlTable(QStringList{kHeader.first()} + kHeader.mid(4, 3), accuracy)};
+                     HtmlTable(header.mid(0, 4), work), "<p></p>",
+                     HtmlTable(QStringList{header.first()} + header.mid(4, 3), accuracy)};
     body << notes
          << "<p>" +
                 HtmlPicture(Chart->Picture(kPrintedChart * 3 / 2, 2), kPrintedChart,
                             Chart->accessibleName()) +
                 "</p>";
-    return HtmlPage(kCompareTitle, body);
+    return HtmlPage(CompareTitle(), body);
 }
 
 void TCompareWindow::Save() {
-    static const QList<TFileType> types{
-        {TFileFormat::Csv, QStringLiteral("Таблица CSV (*.csv)")},
+    const QList<TFileType> types{
+        {TFileFormat::Csv, CompareWords(QT_TRANSLATE_NOOP("CompareView", "Таблица CSV (*.csv)"))},
         {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
     };
-    SaveAs(this, QStringLiteral("Сохранить сравнение методов"), kCompareTitle, types,
-           [this](TFileFormat format, QIODevice& device) {
+    SaveAs(this, CompareWords(QT_TRANSLATE_NOOP("CompareView", "Сохранить сравнение методов")),
+           CompareTitle(), types, [this](TFileFormat format, QIODevice& device) {
                if (format == TFileFormat::Csv) {
-                   device.write(Utf8WithMark(Csv(kHeader, Cells())));
+                   device.write(Utf8WithMark(Csv(CompareHeader(), Cells())));
                    return;
                }
                QTextDocument document;
@@ -265,9 +334,13 @@ TCompareWindow* CompareWindow() {
 }
 
 void AttachCompare() {
-    auto* button = NamedButton(QStringLiteral("Сравнить методы"), QStringLiteral("compareButton"),
-                          QStringLiteral("Сравнить методы на уравнении текущей страницы"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    auto* button = NamedButton({}, QStringLiteral("compareButton"), {},
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    KeepWords(button, [button] {
+        SetCompareButtonWords(
+            button, QT_TRANSLATE_NOOP("CompareView", "Сравнить методы"),
+            QT_TRANSLATE_NOOP("CompareView", "Сравнить методы на уравнении текущей страницы"));
+    });
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
         TCompareWindow* window = CompareWindow();
         window->Compare();

@@ -8,6 +8,7 @@
 
 #include "compare/Comparison.h"
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -44,7 +45,18 @@ class TCompareWindow : public QWidget {
     QPushButton* SaveButton;
     QPushButton* PrintButton;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's own words in the language on view.
+    void ShowWords();
+    // Compares the methods on input_ and shows them in the language on view.
+    void ShowRows();
+
+    TCompareInput input_;
+    bool compared_ = false;
+    QString shownIn_; // the language the rows were shown in
     std::vector<TCompareRow> rows_;
 };
 

@@ -7,7 +7,9 @@
 #include "checker/Judges.h"
 #include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
+#include "texts/Words.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstring>
@@ -59,6 +61,23 @@ const QString Start = "не то x(0)";
 const QString Point = "не та точка";
 const QString Late = "остановлено поздно";
 const QString Past = "не проверяется";
+
+const QRegularExpression Cyrillic("[А-Яа-яЁё]");
+
+// While it lives, every text the core translates comes back with its Russian
+// letters as "~", its numbers' places and "|" kept: a Russian letter left in
+// a result is a text that does not go through the translation.
+class LatinWords {
+  public:
+    LatinWords() {
+        SetTranslate([](const char*, const char* text) {
+            return QString::fromUtf8(text).replace(Cyrillic, "~").toStdString();
+        });
+    }
+    ~LatinWords() { SetTranslate({}); }
+    LatinWords(const LatinWords&) = delete;
+    LatinWords& operator=(const LatinWords&) = delete;
+};
 
 } // namespace
 
@@ -340,6 +359,24 @@ class TestChecker : public QObject {
                                     "b, c).";
     }
 
+    void translated_data() { judged_data(); }
+
+    // Every verdict, reason, ending and count is said in the translation's
+    // words; the numbers and the marks stay as they are.
+    void translated() {
+        QFETCH(int, method);
+        QFETCH(QStringList, problem);
+        QFETCH(QString, lines);
+        QFETCH(QStringList, marks);
+        const LatinWords latin;
+        const std::unique_ptr<TJudge> judge = JudgeFor(TMethod(method), problem);
+        const TCheckResult result = CheckSolution(*judge, lines.toStdString());
+        const QString text = QString::fromStdString(ResultText(result));
+        QVERIFY2(!text.contains(Cyrillic), qPrintable(text));
+        QCOMPARE(Marks(result), marks);
+        QCOMPARE(text.count('\n'), marks.size() + 2);
+    }
+
     // A line that is not numbers is named with its character; nothing is judged.
     void unreadable() {
         QFETCH(int, method);
@@ -351,6 +388,53 @@ class TestChecker : public QObject {
         QCOMPARE(QString::fromStdString(result.Error), error);
         QVERIFY(result.Lines.empty());
         QCOMPARE(QString::fromStdString(ResultText(result)), error + "\n");
+    }
+
+    void unreadableTranslated_data() { unreadable_data(); }
+
+    // The reasons a text cannot be read, in the translation's words; only the
+    // student's own characters stay as written.
+    void unreadableTranslated() {
+        QFETCH(int, method);
+        QFETCH(QString, lines);
+        const LatinWords latin;
+        const std::unique_ptr<TJudge> judge =
+            JudgeFor(TMethod(method), {ChordF, "2*x", "2", "0", "1", "0,001"});
+        const QString error =
+            QString::fromStdString(CheckSolution(*judge, lines.toStdString()).Error);
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!QString(error).remove(QRegularExpression("«[^»]*»")).contains(Cyrillic),
+                 qPrintable(error));
+    }
+
+    // A count takes the form its language gives it: three forms are Russian's
+    // (21 takes the first), two English's (only 1 takes the first).
+    void countText_data() {
+        QTest::addColumn<long long>("count");
+        QTest::addColumn<QString>("forms");
+        QTest::addColumn<QString>("text");
+        const QString ru = "%1 число|%1 числа|%1 чисел";
+        const QString en = "%1 number|%1 numbers";
+        QTest::newRow("ru 1") << 1LL << ru << "1 число";
+        QTest::newRow("ru 3") << 3LL << ru << "3 числа";
+        QTest::newRow("ru 5") << 5LL << ru << "5 чисел";
+        QTest::newRow("ru 11") << 11LL << ru << "11 чисел";
+        QTest::newRow("ru 12") << 12LL << ru << "12 чисел";
+        QTest::newRow("ru 21") << 21LL << ru << "21 число";
+        QTest::newRow("ru 104") << 104LL << ru << "104 числа";
+        QTest::newRow("ru 0") << 0LL << ru << "0 чисел";
+        QTest::newRow("en 1") << 1LL << en << "1 number";
+        QTest::newRow("en 21") << 21LL << en << "21 numbers";
+        QTest::newRow("en 0") << 0LL << en << "0 numbers";
+        QTest::newRow("one form") << 7LL << "%1 x"
+                                  << "7 x";
+    }
+
+    void countText() {
+        QFETCH(long long, count);
+        QFETCH(QString, forms);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(CountText(count, forms.toStdString())), text);
     }
 
     void written_data() {

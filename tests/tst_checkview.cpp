@@ -13,6 +13,7 @@
 #include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "variantsview/VariantsWindow.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +67,46 @@ QString CheckInSteps(const QString& lines,
         QTest::mouseClick(CheckButtonOf(steps), Qt::LeftButton);
     });
     return solved ? result : QString("no window");
+}
+
+const QRegularExpression Cyrillic("[А-Яа-яЁё]");
+
+// English while it lives, Russian again after it, on a failure too.
+class English {
+  public:
+    English() {
+        SetLanguage("en");
+        QCoreApplication::processEvents();
+    }
+    ~English() {
+        SetLanguage("ru");
+        QCoreApplication::processEvents();
+    }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+};
+
+// Every text `control` and the controls in it show: the title, labels,
+// buttons, tooltips, accessible names and plain texts.
+QStringList ShownTexts(QWidget* control) {
+    QList<QWidget*> all = control->findChildren<QWidget*>();
+    all.prepend(control);
+    QStringList texts{control->windowTitle()};
+    for (QWidget* widget : all) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+            texts << edit->toPlainText();
+    }
+    return texts;
+}
+
+// The check window's texts and those of its button in the method window.
+QStringList CheckTexts(QWidget* steps, TSolutionCheckWindow* check) {
+    return ShownTexts(check) + ShownTexts(CheckButtonOf(steps));
 }
 
 } // namespace
@@ -175,6 +217,79 @@ class TestCheckView : public ProgramTest {
         QFETCH(QStringList, result);
         SetPage(page, fields);
         QCOMPARE(CheckInSteps(lines).split('\n'), result);
+    }
+
+    void english_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("chord, rounded otherwise")
+            << 0 << ChordFields << "1,8095\n1.84\n1,8434\n1,8437"
+            << "x(2) = 1,84 — rounded differently: to 4 decimal places: 1,8406 (unrounded "
+               "1,84062578432193), you wrote 1,84";
+        QTest::newRow("chord, two numbers in a line")
+            << 0 << ChordFields << "1,8095 1,8406"
+            << "Line 1: one number expected (x(n)), but it has 2 numbers.";
+        QTest::newRow("tangent, a slip")
+            << 1 << QStringList{"1", "2", "0,01", "x*x-2", "2*x", "2"}
+            << "2\n1,6\n1,425\n1,414\n1,414"
+            << "x(1) = 1,6 — miscalculated: x(1) = x(0) − f(x(0)) / f'(x(0)) = 2 − 2 / 4 = 1,5, "
+               "you wrote 1,6";
+        QTest::newRow("bisection, the wrong end")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"}
+            << "0\t1\t0,5\n0,5 1 0,75\n0,5 0,75 0,625"
+            << "step 3: a = 0,5; b = 0,75; c = 0,625 — wrong end: after step 2: f(a) = f(0,5) = "
+               "-0,35 < 0, f(c) = f(0,75) = -0,0375 < 0: same signs, c replaces a — [0,75 ; 1]";
+        QTest::newRow("iteration, a letter")
+            << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"} << "1,8169\n1,8054\n1,8x"
+            << "Line 3, character 4 “x”: a number is expected here.";
+        QTest::newRow("secant, an older point kept")
+            << 4 << ChordFields << "1,8095\n1,8518\n1,8436\n1,8436"
+            << "x(3) is built from the last two points x(1) = 2 and x(2) = 1,8095; you kept "
+               "x(0) = 1,5 instead of x(1)";
+        QTest::newRow("combined, right")
+            << 5 << CombinedFields << "1,8095\t1,8571\n1,8433 1,8438"
+            << "The solution ends correctly: |a − b| = 1,8433  —  1,8438 = 0,0005   <  2*€, € = "
+               "0,001.\nSummary: all correct; steps: 2.";
+    }
+
+    // In English the check window, its button and its result, shown and
+    // saved, have no Russian word; back in Russian, the open window says
+    // again exactly what it said before.
+    void english() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, lines);
+        QFETCH(QString, phrase);
+        SetPage(page, fields);
+        QStringList russian;
+        CheckInSteps(lines, [&](QWidget* steps, TSolutionCheckWindow* check) {
+            russian = CheckTexts(steps, check);
+        });
+        QTemporaryDir folder;
+        const QString path = folder.filePath("check.txt");
+        QStringList english;
+        QStringList back;
+        QString result;
+        {
+            const English language;
+            result = CheckInSteps(lines, [&](QWidget* steps, TSolutionCheckWindow* check) {
+                english = CheckTexts(steps, check);
+                FileDialogAnswer answer(path, "Text (*.txt)");
+                QTest::mouseClick(check->SaveButton, Qt::LeftButton);
+                SetLanguage("ru");
+                QCoreApplication::processEvents();
+                back = CheckTexts(steps, check);
+            });
+        }
+        QVERIFY(!russian.isEmpty());
+        QVERIFY2(result.contains(phrase), qPrintable(result));
+        for (const QString& text : english)
+            QVERIFY2(!text.contains(Cyrillic), qPrintable(text));
+        QVERIFY(english.contains("Check my solution"));
+        QCOMPARE(QString::fromUtf8(Contents(path)), result);
+        QCOMPARE(back, russian);
     }
 
     // The problem is the one the solution began with, not what the main

@@ -13,6 +13,7 @@
 #include "methods/IterationWindow.h"
 #include "methods/SecantWindow.h"
 #include "methods/TangentWindow.h"
+#include "platform/Language.h"
 #include "request/SharedValues.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QLogValueAxis>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -107,6 +109,50 @@ qsizetype Colours(const QImage& image) {
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+
+const QRegularExpression Cyrillic("[А-Яа-яЁё]");
+
+// English while it lives, Russian again after it, on a failure too.
+class English {
+  public:
+    English() {
+        SetLanguage("en");
+        QCoreApplication::processEvents();
+    }
+    ~English() {
+        SetLanguage("ru");
+        QCoreApplication::processEvents();
+    }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+};
+
+// Every text the window and the main window's button show: titles, labels,
+// buttons, tooltips, accessible names, the table's header and cells as shown
+// and copied, the chart's titles and legend.
+QStringList ComparisonTexts(TCompareWindow* window) {
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all << window << Form1->findChild<QPushButton*>("compareButton");
+    QStringList texts{window->windowTitle(), window->TableText()};
+    for (QWidget* widget : all) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+    }
+    for (int c = 0; c < window->Table->columnCount(); ++c)
+        texts << window->Table->horizontalHeaderItem(c)->text();
+    for (const QStringList& row : window->Cells())
+        texts << row;
+    const QChart* chart = window->Chart->chart();
+    texts << chart->title();
+    for (const QAbstractAxis* axis : chart->axes())
+        texts << axis->titleText();
+    for (const QAbstractSeries* series : chart->series())
+        texts << series->name();
+    return texts;
 }
 
 } // namespace
@@ -352,6 +398,67 @@ class TestCompare : public ProgramTest {
                      qPrintable(Q(row.Title)));
         QCOMPARE(pictures.size(), 1);
         QVERIFY2(Colours(pictures.first()) > 20, "the chart's picture is blank");
+        window->close();
+    }
+
+    void english_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("chord page")
+            << 0 << QStringList{"1,5", "2", "0,001", kCubic}
+            << "f(x) = " + kCubic + ", [a; b] = [1,5; 2], e = 0,001 (secants: x(0) = a, x(1) = b)";
+        QTest::newRow("bisection page")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"}
+            << "f' changes sign on [a; b]: λ cannot take the sign of f'.";
+        QTest::newRow("iteration page")
+            << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2)"}
+            << "The iteration page has neither an interval [a; b] nor f(x).";
+        QTest::newRow("no root")
+            << 0 << QStringList{"1", "2", "0,001", "x*x+1"}
+            << "f(a) and f(b) have the same sign: no root is isolated on [a; b].";
+    }
+
+    // In English the window, its table, chart, CSV and printed page have no
+    // Russian word but the equation's own; back in Russian, the open window
+    // shows again exactly what it showed.
+    void english() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, phrase);
+        SetPage(page, fields);
+        TCompareWindow* window = Compare();
+        QVERIFY(window);
+        const QStringList russian = ComparisonTexts(window);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("methods.csv");
+        QStringList english;
+        QString printed;
+        QStringList back;
+        {
+            const English language;
+            window = Compare();
+            english = ComparisonTexts(window);
+            FileDialogAnswer answer(path, "CSV table (*.csv)");
+            QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+            const auto saved =
+                std::exchange(SaveDialogs().PrintPreview, [&](QWidget*, QTextDocument& document) {
+                    printed = document.toPlainText();
+                });
+            QTest::mouseClick(window->PrintButton, Qt::LeftButton);
+            SaveDialogs().PrintPreview = saved;
+            SetLanguage("ru");
+            QCoreApplication::processEvents();
+            back = ComparisonTexts(window);
+        }
+        const QString csv = QString::fromUtf8(Contents(path));
+        QVERIFY2(csv.contains("Method;Steps;"), qPrintable(csv));
+        QVERIFY2(english.join('\n').contains(phrase), qPrintable(english.join('\n')));
+        for (const QString& text : english + QStringList{csv, printed})
+            QVERIFY2(!text.contains(Cyrillic), qPrintable(text));
+        QVERIFY(printed.contains("Method comparison"));
+        QCOMPARE(back, russian);
+        QVERIFY(rec.Texts().isEmpty());
         window->close();
     }
 
