@@ -88,7 +88,9 @@ class TTheoryPage : public QWidget {
 };
 
 QString StepLines(const TStepTheory& t) {
-    QStringList lines{Words("Шаг %1: x(%1) = %2").arg(t.N).arg(FromStd(ValueText(t.X)))};
+    QStringList lines{QCoreApplication::translate("TheoryView", "Шаг %1: x(%1) = %2")
+                          .arg(t.N)
+                          .arg(FromStd(ValueText(t.X)))};
     if (!t.BoundText.empty())
         lines << FromStd(t.BoundText);
     if (!t.ResidualText.empty())
@@ -108,7 +110,7 @@ class TConditionsPage : public TTheoryPage {
         layout->addWidget(text_);
         KeepWords(this, [this] {
             setAccessibleName(Words(kConditions));
-            text_->setAccessibleName(Words("Условия метода"));
+            text_->setAccessibleName(QCoreApplication::translate("TheoryView", "Условия метода"));
         });
     }
 
@@ -117,7 +119,8 @@ class TConditionsPage : public TTheoryPage {
   protected:
     void Show(TTheory* theory) override {
         if (!theory) {
-            text_->setPlainText(Words("Решения нет: условия появятся после «%РЕШИТЬ%»."));
+            text_->setPlainText(QCoreApplication::translate(
+                "TheoryView", "Решения нет: условия появятся после «%РЕШИТЬ%»."));
             return;
         }
         QStringList lines;
@@ -146,7 +149,8 @@ class TConvergencePage : public TTheoryPage {
         layout->addWidget(text_, 1);
         KeepWords(this, [this] {
             setAccessibleName(Words(kConvergence));
-            text_->setAccessibleName(Words("Ошибки и порядок сходимости по шагам"));
+            text_->setAccessibleName(
+                QCoreApplication::translate("TheoryView", "Ошибки и порядок сходимости по шагам"));
             if (chart_)
                 chart_->setAccessibleName(Words(kChartName));
         });
@@ -158,7 +162,7 @@ class TConvergencePage : public TTheoryPage {
             MakeChart();
         if (!theory) {
             chart_->Show({{kErrorLine, {}, {}}, {Words(kBoundLine), {}, {}}}, 0, 1);
-            text_->setPlainText(Words("Решения нет."));
+            text_->setPlainText(QCoreApplication::translate("TheoryView", "Решения нет."));
             return;
         }
         const std::vector<TStepTheory> steps = theory->Steps();
@@ -173,7 +177,8 @@ class TConvergencePage : public TTheoryPage {
             if (t.Error)
                 parts << "|x(n) − ξ| = " + FromStd(ValueText(*t.Error));
             if (t.Bound)
-                parts << Words("оценка %1").arg(FromStd(BoundNumberText(*t.Bound)));
+                parts << QCoreApplication::translate("TheoryView", "оценка %1")
+                             .arg(FromStd(BoundNumberText(*t.Bound)));
             if (t.Order)
                 parts << "p = " + FromStd(ValueText(*t.Order));
             lines << parts.join(QStringLiteral("; "));
