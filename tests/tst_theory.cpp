@@ -142,10 +142,14 @@ class English {
                 return english.isEmpty() ? std::string(text) : english.toStdString();
             });
     }
-    ~English() { SetTranslate({}); }
+    ~English() {
+        SetTranslate({});
+    }
     English(const English&) = delete;
     English& operator=(const English&) = delete;
-    bool Loaded() const { return loaded_; }
+    bool Loaded() const {
+        return loaded_;
+    }
 
   private:
     QTranslator translator_;

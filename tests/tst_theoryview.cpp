@@ -20,8 +20,8 @@
 
 #include <QChartView>
 #include <QLogValueAxis>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QXYSeries>
 
@@ -231,18 +231,18 @@ class TestTheoryView : public ProgramTest {
         const QString cubic = "x^3-2*x^2+3*x-5";
         QTest::newRow("chord") << 0 << QStringList{"1,5", "2", "0,001", cubic}
                                << "The fixed end of the chords is d = 2";
-        QTest::newRow("tangent")
-            << 1 << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
-            << "the convergence condition for x(0) holds";
-        QTest::newRow("bisection") << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"}
-                                   << "A priori number of steps";
+        QTest::newRow("tangent") << 1
+                                 << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
+                                 << "the convergence condition for x(0) holds";
+        QTest::newRow("bisection")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"} << "A priori number of steps";
         QTest::newRow("iteration") << 3 << QStringList{"1", "0,001", "0,5*x+1"}
                                    << "q < 1: the iterations converge on this interval.";
         QTest::newRow("secant") << 4 << QStringList{"1,5", "2", "0,001", cubic}
                                 << "The secant bound |x(n) − ξ| ≤ |f(x(n))|/m1 holds";
-        QTest::newRow("combined")
-            << 5 << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
-            << "The tangent is drawn from the end 2";
+        QTest::newRow("combined") << 5
+                                  << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
+                                  << "The tangent is drawn from the end 2";
     }
 
     void englishPages() {
@@ -266,7 +266,8 @@ class TestTheoryView : public ProgramTest {
             for (const char* phrase : {"Conditions (Ctrl+2)", "Convergence (Ctrl+3)", "bound",
                                        "Chart of the errors by step", "found by bisection"})
                 QVERIFY2(all.contains(phrase), qPrintable(phrase + ("\n" + all)));
-            QVERIFY2(all.contains(QRegularExpression("\nStep (\\d+): x\\(\\1\\) = ")), qPrintable(all));
+            QVERIFY2(all.contains(QRegularExpression("\nStep (\\d+): x\\(\\1\\) = ")),
+                     qPrintable(all));
             QCOMPARE(PagesShown(window, 2), russian);
         }));
     }
