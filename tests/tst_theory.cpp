@@ -8,9 +8,12 @@
 #include "evaluator/Evaluator.h"
 #include "solve/StepEngine.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 #include "theory/Extremes.h"
 #include "theory/StepNumbers.h"
 
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -113,6 +116,46 @@ QString Lines(const TConditions& k) {
     return lines.join('\n');
 }
 
+// Every sentence the theory of a solution shows, with its numbers, in order.
+QStringList Sentences(TTheory& theory) {
+    QStringList all;
+    for (const std::string& line : theory.Conditions().Lines)
+        all << QString::fromStdString(line);
+    for (const TStepTheory& t : theory.Steps())
+        for (const std::string* text : {&t.BoundText, &t.ResidualText, &t.Note})
+            all << QString::fromStdString(*text);
+    all << QString::fromStdString(theory.Root().Why) << QString::fromStdString(theory.RootMethod());
+    return all;
+}
+
+// The core speaks the program's compiled English while it lives, and its own
+// Russian again after, a failed check included.
+class English {
+  public:
+    English() {
+#ifdef THEORY_ENGLISH_QM
+        loaded_ = translator_.load(QStringLiteral(THEORY_ENGLISH_QM));
+#endif
+        if (loaded_)
+            SetTranslate([this](const char* context, const char* text) {
+                const QString english = translator_.translate(context, text);
+                return english.isEmpty() ? std::string(text) : english.toStdString();
+            });
+    }
+    ~English() {
+        SetTranslate({});
+    }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+    bool Loaded() const {
+        return loaded_;
+    }
+
+  private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TTheoryMethod)
@@ -136,6 +179,8 @@ class TestTheory : public QObject {
     void undoForgetsTheStep();
     void boundTextsRoundUp();
     void programTableUntouched();
+    void englishSentences_data();
+    void englishSentences();
 };
 
 // The chord page's defaults: f' = 3x² − 4x + 3, f'' = 6x − 4 on [1,5; 2].
@@ -451,6 +496,77 @@ void TestTheory::programTableUntouched() {
     theory.Steps();
     QVERIFY(std::memcmp(&before, &Cells, sizeof before) == 0);
     QCOMPARE(Position, position);
+}
+
+// Each method's solution, and quantities that cannot be computed, worded in
+// English and then in Russian again by the same theory: no Russian letter is
+// left in English, and the Russian comes back as it was, numbers included.
+void TestTheory::englishSentences_data() {
+    QTest::addColumn<TTheoryMethod>("method");
+    QTest::addColumn<QString>("f");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("solve"); // else one step from a to the middle
+    QTest::addColumn<QString>("phrase");
+    const QString cubic = "x^3-2*x^2+3*x-5";
+    QTest::newRow("chord") << TTheoryMethod::Chord << cubic << 1.5 << 2.0 << true
+                           << "The fixed end of the chords is d = 2: f(2)·f''(2) = 1 · 8 = 8 > 0.";
+    QTest::newRow("tangent") << TTheoryMethod::Tangent << cubic << 1.5 << 2.0 << true
+                             << "the convergence condition for x(0) holds.";
+    QTest::newRow("bisection") << TTheoryMethod::Bisection << "x*x-0,6" << 0.0 << 1.0 << true
+                               << "A priori number of steps: n ≥ log2((b − a)/e)";
+    QTest::newRow("iteration") << TTheoryMethod::Iteration << "0,5*x+1" << 1.0 << 1.0 << true
+                               << "q < 1: the iterations converge on this interval.";
+    QTest::newRow("secant") << TTheoryMethod::Secant << cubic << 1.5 << 2.0 << true
+                            << "The secant bound |x(n) − ξ| ≤ |f(x(n))|/m1 holds";
+    QTest::newRow("combined") << TTheoryMethod::Combined << cubic << 1.5 << 2.0 << true
+                              << "The tangent is drawn from the end 2";
+    QTest::newRow("no fixed end") << TTheoryMethod::Chord << "sin(x)" << 2.0 << 4.0 << true
+                                  << "Neither end can serve as the fixed one";
+    QTest::newRow("f' faults") << TTheoryMethod::Chord << "lg(x)+x-1" << 0.0 << 2.0 << false
+                               << "f' cannot be evaluated at x = 0: ";
+    QTest::newRow("f' vanishes") << TTheoryMethod::Tangent << "x^3-1" << -1.0 << 2.0 << false
+                                 << "f' vanishes near x ≈ 0: m1 = 0";
+    QTest::newRow("f faults at a") << TTheoryMethod::Secant << "ln(x)" << -1.0 << 2.0 << false
+                                   << "f cannot be evaluated at x = -1: invalid operation";
+    QTest::newRow("q ≥ 1") << TTheoryMethod::Iteration << "2*x" << 1.0 << 1.0 << false
+                           << "q ≥ 1: convergence is not guaranteed";
+}
+
+void TestTheory::englishSentences() {
+    QFETCH(TTheoryMethod, method);
+    QFETCH(QString, f);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, solve);
+    QFETCH(QString, phrase);
+    TTheoryInput in = Input(method, qPrintable(f), a, b, "0,001");
+    if (method == TTheoryMethod::Tangent || method == TTheoryMethod::Combined) {
+        in.DF = f == "x^3-1" ? "3*x^2" : "3*x^2-4*x+3";
+        in.D2F = f == "x^3-1" ? "6*x" : "6*x-4";
+    }
+    if (method == TTheoryMethod::Tangent)
+        in.X0 = b;
+    TTheory theory(in);
+    if (solve)
+        RunSolution(theory, "0,001");
+    else
+        theory.Add(TApproximation{1, a + (b - a) / 2, std::fabs(b - a) / 2, a, b, 0, false, false});
+    const QStringList russian = Sentences(theory);
+    QStringList english;
+    {
+        const English words;
+        if (!words.Loaded())
+            QSKIP("no compiled translation in a build without the windows");
+        theory.Reword();
+        english = Sentences(theory);
+    }
+    const QString all = english.join('\n');
+    QVERIFY2(!all.contains(QRegularExpression("[А-Яа-яЁё]")), qPrintable(all));
+    QVERIFY2(all.contains(phrase), qPrintable(all));
+    QCOMPARE(english.size(), russian.size());
+    theory.Reword();
+    QCOMPARE(Sentences(theory), russian);
 }
 
 QTEST_APPLESS_MAIN(TestTheory)

@@ -13,6 +13,7 @@
 #include "methods/SecantWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "theoryview/TheoryViews.h"
@@ -20,6 +21,7 @@
 #include <QChartView>
 #include <QLogValueAxis>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QXYSeries>
 
@@ -60,6 +62,42 @@ bool Solve(int page, const QStringList& fields, int presses,
         inside(window);
     });
 }
+
+// The words of the theory's pages of `window`'s panel, the texts on them
+// aside: the tabs with their tips, the accessible names and the chart's legend.
+QStringList PageWords(QWidget* window) {
+    QTabWidget* tabs = PanelOf(qobject_cast<TForm*>(window))->Tabs();
+    QStringList words;
+    for (int i = 1; i < tabs->count(); ++i)
+        words << tabs->tabText(i) << tabs->tabToolTip(i) << tabs->widget(i)->accessibleName();
+    for (const char* name : {"conditionsText", "convergenceText", "convergenceChart"})
+        if (const auto* control = window->findChild<QWidget*>(name))
+            words << control->accessibleName();
+    if (const auto* chart = window->findChild<QChartView*>("convergenceChart"))
+        for (QAbstractSeries* series : chart->chart()->series())
+            words << series->name();
+    return words;
+}
+
+// The pages' texts and words of `window`, after page `page` was brought on view.
+QStringList PagesShown(QWidget* window, int page) {
+    PanelOf(qobject_cast<TForm*>(window))->Tabs()->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    return QStringList{PageText(window, "conditionsText"), PageText(window, "convergenceText")} +
+           PageWords(window);
+}
+
+// Switches the program to `language` and lets every window hear of it.
+void Speak(const char* language) {
+    QVERIFY(SetLanguage(language));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Russian again when it ends, a failed check included.
+struct RussianAfter {
+    ~RussianAfter() { Speak("ru"); }
+};
 
 } // namespace
 
@@ -182,6 +220,56 @@ class TestTheoryView : public ProgramTest {
         QTest::keyClicks(Form1->Edit3, "+x");
         QCoreApplication::processEvents();
         QCOMPARE(TTheoryTrack::Made(), before);
+    }
+
+    // Both pages of every method, open while the language changes: English with
+    // no Russian letter, then the same Russian as before.
+    void englishPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("conditions");
+        const QString cubic = "x^3-2*x^2+3*x-5";
+        QTest::newRow("chord") << 0 << QStringList{"1,5", "2", "0,001", cubic}
+                               << "The fixed end of the chords is d = 2";
+        QTest::newRow("tangent") << 1
+                                 << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
+                                 << "the convergence condition for x(0) holds";
+        QTest::newRow("bisection")
+            << 2 << QStringList{"0", "1", "0,001", "x*x-0,6"} << "A priori number of steps";
+        QTest::newRow("iteration") << 3 << QStringList{"1", "0,001", "0,5*x+1"}
+                                   << "q < 1: the iterations converge on this interval.";
+        QTest::newRow("secant") << 4 << QStringList{"1,5", "2", "0,001", cubic}
+                                << "The secant bound |x(n) − ξ| ≤ |f(x(n))|/m1 holds";
+        QTest::newRow("combined") << 5
+                                  << QStringList{"1,5", "2", "0,001", cubic, "3*x^2-4*x+3", "6*x-4"}
+                                  << "The tangent is drawn from the end 2";
+    }
+
+    void englishPages() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, conditions);
+        QVERIFY(Solve(page, fields, 3, [&](QWidget* window) {
+            PagesShown(window, 1);
+            const QStringList russian = PagesShown(window, 2);
+            QVERIFY(russian.join('\n').contains("оценка"));
+            QStringList english;
+            {
+                RussianAfter guard;
+                Speak("en");
+                // The convergence page is on view and follows at once.
+                english << PageText(window, "convergenceText") << PagesShown(window, 1);
+            }
+            const QString all = english.join('\n');
+            QVERIFY2(!all.contains(QRegularExpression("[А-Яа-яЁё]")), qPrintable(all));
+            QVERIFY2(all.contains(conditions), qPrintable(all));
+            for (const char* phrase : {"Conditions (Ctrl+2)", "Convergence (Ctrl+3)", "bound",
+                                       "Chart of the errors by step", "found by bisection"})
+                QVERIFY2(all.contains(phrase), qPrintable(phrase + ("\n" + all)));
+            QVERIFY2(all.contains(QRegularExpression("\nStep (\\d+): x\\(\\1\\) = ")),
+                     qPrintable(all));
+            QCOMPARE(PagesShown(window, 2), russian);
+        }));
     }
 
     // The same solves show, keep and ask exactly the same with the pages on

@@ -3,6 +3,7 @@
 #include "checks/DerivativeCheck.h"
 #include "platform/Faults.h"
 #include "solve/StepEngine.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,16 +66,22 @@ TFunctionOf TextFunction(TEvaluatorTable& table, const std::string& text) {
 
 std::string FaultReason(const std::exception& fault) {
     if (dynamic_cast<const EZeroDivide*>(&fault))
-        return "деление на нуль";
+        return Tr("Theory", "деление на нуль");
     if (dynamic_cast<const EInvalidOp*>(&fault))
-        return "недопустимая операция (корень или логарифм отрицательного числа, 0/0)";
+        return Tr("Theory",
+                  "недопустимая операция (корень или логарифм отрицательного числа, 0/0)");
     if (dynamic_cast<const EOverflow*>(&fault))
-        return "переполнение";
+        return Tr("Theory", "переполнение");
     if (dynamic_cast<const ERefusedText*>(&fault))
-        return "выражение не разбирается";
+        return Tr("Theory", "выражение не разбирается");
     if (dynamic_cast<const EConvertError*>(&fault))
-        return "число в выражении не читается";
-    return "ошибка вычисления";
+        return Tr("Theory", "число в выражении не читается");
+    return Tr("Theory", "ошибка вычисления");
+}
+
+std::string NotComputedAt(const std::string& name, double x, const std::exception& fault) {
+    return Fill(Tr("Theory", "%1 не вычисляется при x = %2: %3"),
+                {name, ShortNumberText(x), FaultReason(fault)});
 }
 
 TExtremes Extremes(const TFunctionOf& h, double lo, double hi, const std::string& name) {
@@ -88,8 +95,7 @@ TExtremes Extremes(const TFunctionOf& h, double lo, double hi, const std::string
         try {
             samples.push_back({x, h(x)});
         } catch (const std::exception& fault) {
-            result.Why = name + " не вычисляется при x = " + ShortNumberText(x) + ": " +
-                         FaultReason(fault);
+            result.Why = NotComputedAt(name, x, fault);
             return result;
         }
     }

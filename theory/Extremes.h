@@ -16,8 +16,11 @@ using TFunctionOf = std::function<double(double)>;
 // `text` evaluated in `table`: a text the evaluator refuses raises ERefusedText.
 TFunctionOf TextFunction(TEvaluatorTable& table, const std::string& text);
 
-// Why a function has no value at x, in plain Russian: "деление на нуль".
+// Why a function has no value at x, in the language on view: "деление на нуль".
 std::string FaultReason(const std::exception& fault);
+
+// The sentence saying that the function `name` has no value at x, and why.
+std::string NotComputedAt(const std::string& name, double x, const std::exception& fault);
 
 struct TExtremes {
     // Where the function has no value, the sentence saying where; then nothing else holds.

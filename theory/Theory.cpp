@@ -4,6 +4,7 @@
 #include "derive/Derivative.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 #include "theory/Extremes.h"
 
 #include <algorithm>
@@ -24,10 +25,12 @@ std::string Interval(double lo, double hi) {
 
 std::string KeepsSignLine(const std::string& name, const TExtremes& e, const std::string& where) {
     if (!e.SignChangeAt)
-        return name + " сохраняет знак на " + where + " (" + name + (e.Sign > 0 ? " > 0" : " < 0") +
-               ").";
-    return name + " не сохраняет знак на " + where + ": обращается в нуль или меняет знак около x ≈ " +
-           ValueText(*e.SignChangeAt) + ".";
+        return Fill(e.Sign > 0 ? Tr("Theory", "%1 сохраняет знак на %2 (%1 > 0).")
+                               : Tr("Theory", "%1 сохраняет знак на %2 (%1 < 0)."),
+                    {name, where});
+    return Fill(
+        Tr("Theory", "%1 не сохраняет знак на %2: обращается в нуль или меняет знак около x ≈ %3."),
+        {name, where, ValueText(*e.SignChangeAt)});
 }
 
 TEstimate Extreme(double value, double at) {
@@ -41,7 +44,18 @@ TEstimate Missing(const std::string& why) {
 std::string EstimateLine(const std::string& name, const TEstimate& e) {
     if (!e.Value)
         return name + ": " + e.Why;
-    return name + " ≈ " + ValueText(*e.Value) + " при x ≈ " + ValueText(e.At);
+    return Fill(Tr("Theory", "%1 ≈ %2 при x ≈ %3"), {name, ValueText(*e.Value), ValueText(e.At)});
+}
+
+// "f'(x) = …" with where the derivative came from.
+std::string DerivativeLine(const std::string& name, const std::string& text, bool typed) {
+    return Fill(typed ? Tr("Theory", "%1(x) = %2 (как введена)")
+                      : Tr("Theory", "%1(x) = %2 (найдена программой)"),
+                {name, text});
+}
+
+std::string NotFoundLine(const std::string& name, const std::string& why) {
+    return Fill(Tr("Theory", "%1(x) не найдена: %2"), {name, why});
 }
 
 // `value` with the relative margin that makes a bound of rounded arithmetic safe.
@@ -79,6 +93,9 @@ struct TTheory::TCache {
     bool TypedWrong = false; // a typed derivative is not f's
     std::optional<TEstimate> Root;
     std::string RootHow;
+    // The approximation ξ was first sought near: kept when the texts are made
+    // anew, so that the numbers stay the same.
+    std::optional<double> RootNear;
     // The iteration's q over the span of x(0) and the approximations up to each step.
     struct TSpan {
         double Lo, Hi;         // x(0) and the approximations
@@ -91,12 +108,19 @@ struct TTheory::TCache {
     double F(const std::string& text, double x) { return TextFunction(Table, text)(x); }
 };
 
-TTheory::TTheory(TTheoryInput input) : input_(std::move(input)), cache_(std::make_unique<TCache>()) {}
+TTheory::TTheory(TTheoryInput input)
+    : input_(std::move(input)), cache_(std::make_unique<TCache>()) {}
 
 TTheory::~TTheory() = default;
 
 void TTheory::Add(const TApproximation& step) {
     steps_.push_back(step);
+}
+
+void TTheory::Reword() {
+    auto fresh = std::make_unique<TCache>();
+    fresh->RootNear = cache_->RootNear;
+    cache_ = std::move(fresh);
 }
 
 void TTheory::Undo() {
@@ -125,7 +149,7 @@ std::optional<double> ValueAt(TContext& c, const std::string& text, double x, st
     try {
         return c.Of(text)(x);
     } catch (const std::exception& fault) {
-        why = name + " не вычисляется при x = " + ValueText(x) + ": " + FaultReason(fault);
+        why = NotComputedAt(name, x, fault);
         return std::nullopt;
     }
 }
@@ -146,49 +170,53 @@ TText Derivatives(const TTheoryInput& in, bool second) {
 void IntervalConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
     const double a = c.In.A, b = c.In.B;
     const std::string where = Interval(std::min(a, b), std::max(a, b));
-    k.Lines.push_back("f(x) = " + c.In.F + " на " + where);
+    k.Lines.push_back(Fill(Tr("Theory", "f(x) = %1 на %2"), {c.In.F, where}));
     std::string why;
     const auto fa = ValueAt(c, c.In.F, a, why, "f");
     const auto fb = fa ? ValueAt(c, c.In.F, b, why, "f") : std::nullopt;
     if (fa && fb) {
         k.SignChange = (*fa < 0 && *fb > 0) || (*fa > 0 && *fb < 0);
-        k.Lines.push_back("f(a)·f(b) = " + ValueText(*fa) + " · " + ValueText(*fb) +
-                          (*k.SignChange ? " < 0: на концах разные знаки, корень на отрезке есть."
-                                         : (*fa == 0 || *fb == 0
-                                                ? " = 0: корень на конце отрезка."
-                                                : " > 0: знаки на концах одинаковы, корень не гарантирован.")));
+        const std::string pattern =
+            *k.SignChange
+                ? Tr("Theory",
+                     "f(a)·f(b) = %1 · %2 < 0: на концах разные знаки, корень на отрезке есть.")
+            : *fa == 0 || *fb == 0
+                ? Tr("Theory", "f(a)·f(b) = %1 · %2 = 0: корень на конце отрезка.")
+                : Tr("Theory",
+                     "f(a)·f(b) = %1 · %2 > 0: знаки на концах одинаковы, корень не гарантирован.");
+        k.Lines.push_back(Fill(pattern, {ValueText(*fa), ValueText(*fb)}));
     } else {
         k.Lines.push_back(why);
     }
-    const std::string typedOrDerived = df.Text == c.In.DF ? " (как введена)" : " (найдена программой)";
     if (!df.Why.empty()) {
-        k.Lines.push_back("f'(x) не найдена: " + df.Why);
-        k.M1Min = k.M1Max = Missing("нет f'");
+        k.Lines.push_back(NotFoundLine("f'", df.Why));
+        k.M1Min = k.M1Max = Missing(Fill(Tr("Theory", "нет %1"), {"f'"}));
     } else {
-        k.Lines.push_back("f'(x) = " + df.Text + typedOrDerived);
+        k.Lines.push_back(DerivativeLine("f'", df.Text, df.Text == c.In.DF));
         const TExtremes e = Extremes(c.Of(df.Text), a, b, "f'");
         if (!e.Why.empty()) {
             k.M1Min = k.M1Max = Missing(e.Why);
             k.Lines.push_back(e.Why);
         } else {
             k.FirstKeepsSign = !e.SignChangeAt;
-            k.Lines.push_back(KeepsSignLine("f'", e, where) +
-                              (e.SignChangeAt ? "" : " Корень на отрезке единственный."));
-            k.M1Min = e.SignChangeAt ? Missing("f' обращается в нуль около x ≈ " +
-                                               ValueText(*e.SignChangeAt) +
-                                               ": m1 = 0, оценки с делением на m1 неприменимы.")
-                                     : Extreme(e.MinAbs, e.MinAt);
+            k.Lines.push_back(
+                KeepsSignLine("f'", e, where) +
+                (e.SignChangeAt ? "" : " " + Tr("Theory", "Корень на отрезке единственный.")));
+            k.M1Min = e.SignChangeAt
+                          ? Missing(Fill(Tr("Theory", "f' обращается в нуль около x ≈ %1: m1 = 0, "
+                                                      "оценки с делением на m1 неприменимы."),
+                                         {ValueText(*e.SignChangeAt)}))
+                          : Extreme(e.MinAbs, e.MinAt);
             k.M1Max = Extreme(e.MaxAbs, e.MaxAt);
             k.Lines.push_back(EstimateLine("m1 = min|f'|", k.M1Min));
             k.Lines.push_back(EstimateLine("M1 = max|f'|", k.M1Max));
         }
     }
     if (!d2f.Why.empty()) {
-        k.Lines.push_back("f''(x) не найдена: " + d2f.Why);
-        k.M2Max = Missing("нет f''");
+        k.Lines.push_back(NotFoundLine("f''", d2f.Why));
+        k.M2Max = Missing(Fill(Tr("Theory", "нет %1"), {"f''"}));
     } else {
-        k.Lines.push_back("f''(x) = " + d2f.Text + (d2f.Text == c.In.D2F ? " (как введена)"
-                                                                         : " (найдена программой)"));
+        k.Lines.push_back(DerivativeLine("f''", d2f.Text, d2f.Text == c.In.D2F));
         const TExtremes e = Extremes(c.Of(d2f.Text), a, b, "f''");
         if (!e.Why.empty()) {
             k.M2Max = Missing(e.Why);
@@ -200,14 +228,14 @@ void IntervalConditions(TContext& c, TConditions& k, const TText& df, const TTex
             k.Lines.push_back(EstimateLine("M2 = max|f''|", k.M2Max));
         }
     }
-    k.Lines.push_back("Значения m1, M1, M2 оценены по 257 точкам отрезка с уточнением золотым "
-                      "сечением: это оценки, а не точные значения.");
+    k.Lines.push_back(Tr("Theory", "Значения m1, M1, M2 оценены по 257 точкам отрезка с уточнением "
+                                   "золотым сечением: это оценки, а не точные значения."));
 }
 
 // f(x)·f''(x) at x as a sentence; empty value when it cannot be computed.
 std::optional<double> FourierProduct(TContext& c, const TText& d2f, double x, std::string& text) {
     if (!d2f.Why.empty()) {
-        text = "f''(x) не найдена: " + d2f.Why;
+        text = NotFoundLine("f''", d2f.Why);
         return std::nullopt;
     }
     std::string why;
@@ -231,7 +259,8 @@ void ChordConditions(TContext& c, TConditions& k, const TText& df, const TText& 
     const auto pa = FourierProduct(c, d2f, c.In.A, ta);
     const auto pb = FourierProduct(c, d2f, c.In.B, tb);
     if (!pa || !pb) {
-        k.Lines.push_back("Неподвижный конец хорд не определён: " + (pa ? tb : ta));
+        k.Lines.push_back(
+            Fill(Tr("Theory", "Неподвижный конец хорд не определён: %1"), {pa ? tb : ta}));
         return;
     }
     if (*pa > 0 && *pb <= 0)
@@ -239,19 +268,22 @@ void ChordConditions(TContext& c, TConditions& k, const TText& df, const TText& 
     else if (*pb > 0 && *pa <= 0)
         k.FixedEnd = c.In.B;
     if (k.FixedEnd)
-        k.Lines.push_back("Неподвижный конец хорд d = " + ValueText(*k.FixedEnd) + ": " +
-                          (*k.FixedEnd == c.In.A ? ta : tb) + " > 0.");
+        k.Lines.push_back(Fill(Tr("Theory", "Неподвижный конец хорд d = %1: %2 > 0."),
+                               {ValueText(*k.FixedEnd), *k.FixedEnd == c.In.A ? ta : tb}));
     else
-        k.Lines.push_back("Ни один конец не подходит как неподвижный: " + ta + "; " + tb + ".");
+        k.Lines.push_back(
+            Fill(Tr("Theory", "Ни один конец не подходит как неподвижный: %1; %2."), {ta, tb}));
     if (k.SecondKeepsSign && !*k.SecondKeepsSign)
-        k.Lines.push_back("f'' меняет знак: неподвижный конец по теории не гарантирован.");
+        k.Lines.push_back(
+            Tr("Theory", "f'' меняет знак: неподвижный конец по теории не гарантирован."));
 }
 
 // The secant: the interval of x(0) and x(1), where m1 is found for its bound.
 void SecantConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
     IntervalConditions(c, k, df, d2f);
-    k.Lines.push_back("Оценка секущих |x(n) − ξ| ≤ |f(x(n))|/m1 верна, пока корень и x(n) лежат "
-                      "на отрезке между x(0) и x(1), где найдено m1.");
+    k.Lines.push_back(Tr("Theory",
+                         "Оценка секущих |x(n) − ξ| ≤ |f(x(n))|/m1 верна, пока корень и x(n) "
+                         "лежат на отрезке между x(0) и x(1), где найдено m1."));
 }
 
 // The combined method brackets the root while f' and f'' keep their signs;
@@ -264,14 +296,20 @@ void CombinedConditions(TContext& c, TConditions& k, const TText& df, const TTex
     if (pa && pb && (*pa > 0) != (*pb > 0))
         k.FixedEnd = *pa > 0 ? c.In.A : c.In.B;
     if (k.FixedEnd)
-        k.Lines.push_back("Касательная проводится из конца " + ValueText(*k.FixedEnd) + ": " +
-                          (*k.FixedEnd == c.In.A ? ta : tb) + " > 0; хорда — с другого конца.");
+        k.Lines.push_back(Fill(
+            Tr("Theory", "Касательная проводится из конца %1: %2 > 0; хорда — с другого конца."),
+            {ValueText(*k.FixedEnd), *k.FixedEnd == c.In.A ? ta : tb}));
     else
-        k.Lines.push_back("Конец для касательной не определён: " + (pa && pb ? ta + "; " + tb : pa ? tb : ta) +
-                          ".");
-    k.Lines.push_back(k.FirstKeepsSign.value_or(false) && k.SecondKeepsSign.value_or(false)
-                          ? "f' и f'' сохраняют знак: корень на каждом шаге лежит между новыми a и b."
-                          : "f' или f'' не сохраняет знак: вилка [a; b] вокруг корня не гарантирована.");
+        k.Lines.push_back(
+            Fill(Tr("Theory", "Конец для касательной не определён: %1."), {pa && pb ? ta + "; " + tb
+                                                                           : pa     ? tb
+                                                                                    : ta}));
+    k.Lines.push_back(
+        k.FirstKeepsSign.value_or(false) && k.SecondKeepsSign.value_or(false)
+            ? Tr("Theory",
+                 "f' и f'' сохраняют знак: корень на каждом шаге лежит между новыми a и b.")
+            : Tr("Theory",
+                 "f' или f'' не сохраняет знак: вилка [a; b] вокруг корня не гарантирована."));
 }
 
 void TangentConditions(TContext& c, TConditions& k, const TText& df, const TText& d2f) {
@@ -279,14 +317,15 @@ void TangentConditions(TContext& c, TConditions& k, const TText& df, const TText
     std::string text;
     const auto p = FourierProduct(c, d2f, c.In.X0, text);
     if (!p) {
-        k.Lines.push_back("Условие для x(0) не проверено: " + text);
+        k.Lines.push_back(Fill(Tr("Theory", "Условие для x(0) не проверено: %1"), {text}));
         return;
     }
     k.StartHolds = *p > 0;
-    k.Lines.push_back("x(0) = " + ValueText(c.In.X0) + ": " + text +
-                      (*p > 0 ? " > 0: условие сходимости для x(0) выполнено."
-                              : " ≤ 0: условие f(x0)·f''(x0) > 0 не выполнено, сходимость с этого "
-                                "x(0) не гарантирована."));
+    k.Lines.push_back(
+        Fill(*p > 0 ? Tr("Theory", "x(0) = %1: %2 > 0: условие сходимости для x(0) выполнено.")
+                    : Tr("Theory", "x(0) = %1: %2 ≤ 0: условие f(x0)·f''(x0) > 0 не "
+                                   "выполнено, сходимость с этого x(0) не гарантирована."),
+             {ValueText(c.In.X0), text}));
 }
 
 // The steps until the width |a − b|, halved at every step, is within 2e.
@@ -304,25 +343,26 @@ void BisectionConditions(TContext& c, TConditions& k, const TText& df, const TTe
     IntervalConditions(c, k, df, d2f);
     const double w = std::fabs(c.In.B - c.In.A);
     if (!(c.In.Eps > 0) || !(w > 0)) {
-        k.Lines.push_back("Априорное число шагов не определено: нужны b ≠ a и e > 0.");
+        k.Lines.push_back(
+            Tr("Theory", "Априорное число шагов не определено: нужны b ≠ a и e > 0."));
         return;
     }
     const double n = std::log2(w / c.In.Eps);
     k.AprioriSteps = std::max(0, static_cast<int>(std::ceil(n)));
-    k.Lines.push_back("Априорное число шагов: n ≥ log2((b − a)/e) = log2(" + ValueText(w) + "/" +
-                      ValueText(c.In.Eps) + ") ≈ " + ValueText(n) + ", то есть n = " +
-                      std::to_string(*k.AprioriSteps) + ".");
-    k.Lines.push_back("Программа остановится по |a − b| ≤ 2e на шаге " +
-                      std::to_string(ProgramBisectionSteps(c.In.A, c.In.B, c.In.Eps)) +
-                      " (раньше, если f(c) округлится до 0) и возьмёт середину c.");
+    k.Lines.push_back(
+        Fill(Tr("Theory", "Априорное число шагов: n ≥ log2((b − a)/e) = log2(%1/%2) ≈ %3, то "
+                          "есть n = %4."),
+             {ValueText(w), ValueText(c.In.Eps), ValueText(n), std::to_string(*k.AprioriSteps)}));
+    k.Lines.push_back(
+        Fill(Tr("Theory", "Программа остановится по |a − b| ≤ 2e на шаге %1 (раньше, если f(c) "
+                          "округлится до 0) и возьмёт середину c."),
+             {std::to_string(ProgramBisectionSteps(c.In.A, c.In.B, c.In.Eps))}));
 }
 
 void IterationConditions(TContext& c, TConditions& k, const TText& dg, const TText&) {
     k.Lines.push_back("x = g(x), g(x) = " + c.In.F + ", x(0) = " + ValueText(c.In.X0));
-    if (!dg.Why.empty())
-        k.Lines.push_back("g'(x) не найдена: " + dg.Why);
-    else
-        k.Lines.push_back("g'(x) = " + dg.Text + " (найдена программой)");
+    k.Lines.push_back(dg.Why.empty() ? DerivativeLine("g'", dg.Text, false)
+                                     : NotFoundLine("g'", dg.Why));
 }
 
 } // namespace
@@ -335,7 +375,7 @@ TConditions TTheory::Conditions() {
     if (!cache.HaveBase) {
         const bool iteration = input_.Method == TTheoryMethod::Iteration;
         cache.DF = Derivatives(input_, false);
-        cache.D2F = iteration ? TText{"", "не нужна"} : Derivatives(input_, true);
+        cache.D2F = iteration ? TText{"", Tr("Theory", "не нужна")} : Derivatives(input_, true);
         TConditions& k = cache.Base;
         // A typed derivative that is not f's would make m1, M1, M2 numbers of
         // some other function: f's own, derived, are taken instead.
@@ -349,10 +389,12 @@ TConditions TTheory::Conditions() {
             cache.TypedWrong = true;
             const TDerivatives own = DeriveTwice(input_.F);
             const TDerivative& d = order == 1 ? own.First : own.Second;
-            k.Lines.push_back("Введённая " + std::string(order == 1 ? "f'" : "f''") +
-                              " не производная f: " + mismatch->Message + ". " +
-                              (d.Found() ? "Дальше взята найденная программой."
-                                         : "Своей программа не нашла: " + d.Reason));
+            k.Lines.push_back(
+                Fill(d.Found() ? Tr("Theory", "Введённая %1 не производная f: %2. Дальше взята "
+                                              "найденная программой.")
+                               : Tr("Theory", "Введённая %1 не производная f: %2. Своей "
+                                              "программа не нашла: %3"),
+                     {order == 1 ? "f'" : "f''", mismatch->Message, d.Reason}));
             if (d.Found())
                 (order == 1 ? cache.DF : cache.D2F) = {d.Text, ""};
         }
@@ -387,50 +429,56 @@ TConditions TTheory::Conditions() {
     case TTheoryMethod::Chord:
         if (k.FixedEnd && !steps_.empty()) {
             const double d = *k.FixedEnd;
-            const bool kept = std::all_of(steps_.begin(), steps_.end(), [d](const TApproximation& s) {
-                return s.A == d || s.B == d;
-            });
+            const bool kept =
+                std::all_of(steps_.begin(), steps_.end(),
+                            [d](const TApproximation& s) { return s.A == d || s.B == d; });
             if (kept)
-                k.Lines.push_back("Шаги программы держат неподвижным тот же конец " + ValueText(d) +
-                                  ".");
+                k.Lines.push_back(
+                    Fill(Tr("Theory", "Шаги программы держат неподвижным тот же конец %1."),
+                         {ValueText(d)}));
             else
-                k.Lines.push_back("Шаги программы сдвинули конец " + ValueText(d) +
-                                  ": они держат неподвижным другой конец, и оценка хорд к ним "
-                                  "неприменима.");
+                k.Lines.push_back(
+                    Fill(Tr("Theory", "Шаги программы сдвинули конец %1: они держат неподвижным "
+                                      "другой конец, и оценка хорд к ним неприменима."),
+                         {ValueText(d)}));
         }
         break;
     case TTheoryMethod::Bisection:
         if (!steps_.empty())
-            k.Lines.push_back("Программа сделала шагов: " + std::to_string(steps_.back().N) +
-                              (steps_.back().Stopped ? " (решение закончено)." : " (пока)."));
+            k.Lines.push_back(
+                Fill(steps_.back().Stopped
+                         ? Tr("Theory", "Программа сделала шагов: %1 (решение закончено).")
+                         : Tr("Theory", "Программа сделала шагов: %1 (пока)."),
+                     {std::to_string(steps_.back().N)}));
         break;
     case TTheoryMethod::Iteration:
         if (!cache.Spans.empty()) {
             const TCache::TSpan& span = cache.Spans.back();
             k.Q = span.Q;
-            k.Lines.push_back(EstimateLine("q = max|g'(x)|", span.Q) + " на отрезке " +
-                              Interval(span.WideLo, span.WideHi) +
-                              " между x(0) и приближениями до x(" +
-                              std::to_string(steps_.back().N) +
-                              ") с окрестностью, где по оценке лежит корень; отрезок растёт с "
-                              "шагами, q — оценка по нему.");
+            k.Lines.push_back(
+                Fill(Tr("Theory", "%1 на отрезке %2 между x(0) и приближениями до x(%3) с "
+                                  "окрестностью, где по оценке лежит корень; отрезок растёт "
+                                  "с шагами, q — оценка по нему."),
+                     {EstimateLine("q = max|g'(x)|", span.Q), Interval(span.WideLo, span.WideHi),
+                      std::to_string(steps_.back().N)}));
             if (span.Q.Value) {
                 const double q = *span.Q.Value;
                 if (q < 1) {
-                    k.Lines.push_back("q < 1: на этом отрезке итерации сходятся.");
+                    k.Lines.push_back(Tr("Theory", "q < 1: на этом отрезке итерации сходятся."));
                     const double d1 = std::fabs(steps_.front().X - input_.X0);
                     if (q > 0 && d1 > 0 && input_.Eps > 0) {
                         const double n = std::log(input_.Eps * (1 - q) / d1) / std::log(q);
                         k.AprioriSteps = std::max(1, static_cast<int>(std::ceil(n)));
-                        k.Lines.push_back("Априорное число шагов: n ≥ ln(e(1 − q)/|x1 − x0|)/ln q = "
-                                          "ln(" + ValueText(input_.Eps) + "·" +
-                                          ValueText(1 - q) + "/" + ValueText(d1) + ")/ln " +
-                                          ValueText(q) + " ≈ " + ValueText(n) + ", то есть n = " +
-                                          std::to_string(*k.AprioriSteps) + ".");
+                        k.Lines.push_back(Fill(
+                            Tr("Theory", "Априорное число шагов: n ≥ ln(e(1 − q)/|x1 − "
+                                         "x0|)/ln q = ln(%1·%2/%3)/ln %4 ≈ %5, то есть n = %6."),
+                            {ValueText(input_.Eps), ValueText(1 - q), ValueText(d1), ValueText(q),
+                             ValueText(n), std::to_string(*k.AprioriSteps)}));
                     }
                 } else {
-                    k.Lines.push_back("q ≥ 1: сходимость не гарантирована, априорное число шагов не "
-                                      "определено.");
+                    k.Lines.push_back(Tr("Theory",
+                                         "q ≥ 1: сходимость не гарантирована, априорное число "
+                                         "шагов не определено."));
                 }
             }
         }
@@ -449,7 +497,9 @@ const TEstimate& TTheory::Root() {
     TCache& cache = *cache_;
     if (cache.Root)
         return *cache.Root;
-    const double near = steps_.empty() ? input_.X0 : steps_.back().X;
+    if (!cache.RootNear)
+        cache.RootNear = steps_.empty() ? input_.X0 : steps_.back().X;
+    const double near = *cache.RootNear;
     std::optional<double> root;
     if (input_.Method == TTheoryMethod::Iteration) {
         // x − g(x) around the last approximation, in widening windows.
@@ -458,18 +508,21 @@ const TEstimate& TTheory::Root() {
         double reach = std::max(std::fabs(near - input_.X0), HalfUnit(input_.Digits));
         for (int i = 0; i < 12 && !root; ++i, reach *= 4)
             root = NearestRoot(h, near - reach, near + reach, near);
-        cache.RootHow = "ξ — корень x − g(x) = 0, найденный делением пополам до соседних чисел "
-                        "double около последнего приближения.";
+        cache.RootHow =
+            Tr("Theory", "ξ — корень x − g(x) = 0, найденный делением пополам до соседних чисел "
+                         "double около последнего приближения.");
     } else {
         root = NearestRoot(TextFunction(cache.Table, input_.F), input_.A, input_.B, near);
-        cache.RootHow = "ξ — корень f на [a; b], найденный делением пополам до соседних чисел "
-                        "double (ближайший к последнему приближению).";
+        cache.RootHow =
+            Tr("Theory", "ξ — корень f на [a; b], найденный делением пополам до соседних чисел "
+                         "double (ближайший к последнему приближению).");
     }
     if (root)
         cache.Root = Extreme(*root, *root);
     else
-        cache.Root = Missing("Опорный корень не найден: f не меняет знак или не вычисляется "
-                             "около приближений.");
+        cache.Root =
+            Missing(Tr("Theory", "Опорный корень не найден: f не меняет знак или не вычисляется "
+                                 "около приближений."));
     return *cache.Root;
 }
 
@@ -492,9 +545,9 @@ void SetBound(TStepTheory& t, const std::string& formula, const std::string& num
     t.Bound = Generous(parts.Textbook + parts.Share);
     t.BoundText = formula + " = " + numbers + " = " + BoundNumberText(parts.Textbook);
     if (parts.Share > 0)
-        t.BoundText += "; с долей округления (числа шагов округлены до " +
-                       std::to_string(digits + 1) + " знаков) " + BoundNumberText(parts.Share) +
-                       ": " + BoundNumberText(*t.Bound);
+        t.BoundText += Fill(
+            Tr("Theory", "; с долей округления (числа шагов округлены до %1 знаков) %2: %3"),
+            {std::to_string(digits + 1), BoundNumberText(parts.Share), BoundNumberText(*t.Bound)});
 }
 
 // |x(n) − ξ| ≤ |f(x(n))|/m1 with f at the shown x(n), where m1 holds: between
@@ -503,14 +556,18 @@ void SecantBound(TContext& c, const TConditions& k, const TApproximation& s, TSt
     const double lo = std::min(c.In.A, c.In.B), hi = std::max(c.In.A, c.In.B);
     std::string why;
     if (!k.M1Min.Value)
-        t.BoundText = "Оценка секущих неприменима: " + k.M1Min.Why;
+        t.BoundText = Fill(Tr("Theory", "Оценка секущих неприменима: %1"), {k.M1Min.Why});
     else if (!k.SignChange.value_or(false))
-        t.BoundText = "Оценка секущих неприменима: f(x(0)) и f(x(1)) одного знака, корень между "
-                      "ними не гарантирован.";
+        t.BoundText =
+            Tr("Theory", "Оценка секущих неприменима: f(x(0)) и f(x(1)) одного знака, корень "
+                         "между ними не гарантирован.");
     else if (s.X < lo || s.X > hi)
-        t.BoundText = "Оценка секущих неприменима: x(n) вне отрезка между x(0) и x(1), где найдено m1.";
+        t.BoundText =
+            Tr("Theory", "Оценка секущих неприменима: x(n) вне отрезка между x(0) и x(1), где "
+                         "найдено m1.");
     else if (const auto f = ValueAt(c, c.In.F, s.X, why, "f"))
-        SetBound(t, "|x(n) − ξ| ≤ |f(x(n))|/m1", ValueText(std::fabs(*f)) + "/" + ValueText(*k.M1Min.Value),
+        SetBound(t, "|x(n) − ξ| ≤ |f(x(n))|/m1",
+                 ValueText(std::fabs(*f)) + "/" + ValueText(*k.M1Min.Value),
                  {std::fabs(*f) / *k.M1Min.Value, 0}, c.In.Digits);
     else
         t.BoundText = why;
@@ -533,7 +590,7 @@ std::vector<TStepTheory> TTheory::Steps() {
         t.X = s.X;
         // The iteration's q over x(0) and the approximations up to this one,
         // and the neighbourhood of x(n) where the bound puts ξ.
-        TEstimate q = Missing("нет g'");
+        TEstimate q = Missing(Fill(Tr("Theory", "нет %1"), {"g'"}));
         if (iteration) {
             TCache::TSpan span{input_.X0, input_.X0, input_.X0, input_.X0, Missing("")};
             if (!cache.Spans.empty())
@@ -557,12 +614,11 @@ std::vector<TStepTheory> TTheory::Steps() {
                 span.WideHi = before.WideHi;
                 span.Q = before.Q;
             } else if (!cache.DF.Why.empty()) {
-                span.Q = Missing("g'(x) не найдена: " + cache.DF.Why);
+                span.Q = Missing(NotFoundLine("g'", cache.DF.Why));
             } else {
                 const TFunctionOf dg = c.Of(cache.DF.Text);
                 TExtremes e = Extremes(dg, span.Lo, span.Hi, "g'");
-                for (int widen = 0; widen < 3 && e.Why.empty() && e.MaxAbs < 1 && s.Step;
-                     ++widen) {
+                for (int widen = 0; widen < 3 && e.Why.empty() && e.MaxAbs < 1 && s.Step; ++widen) {
                     const double around = (e.MaxAbs * *s.Step + s.Drift) / (1 - e.MaxAbs);
                     if (s.X - around >= span.WideLo && s.X + around <= span.WideHi)
                         break;
@@ -583,11 +639,12 @@ std::vector<TStepTheory> TTheory::Steps() {
             if (!step && k.FixedEnd && (s.A == *k.FixedEnd || s.B == *k.FixedEnd))
                 step = std::fabs(s.X - (s.A == *k.FixedEnd ? s.B : s.A));
             if (!k.M1Min.Value || !k.M1Max.Value)
-                t.BoundText = "Оценка хорд неприменима: " +
-                              (k.M1Min.Value ? k.M1Max.Why : k.M1Min.Why);
+                t.BoundText = Fill(Tr("Theory", "Оценка хорд неприменима: %1"),
+                                   {k.M1Min.Value ? k.M1Max.Why : k.M1Min.Why});
             else if (!k.FixedEnd || !(s.A == *k.FixedEnd || s.B == *k.FixedEnd))
-                t.BoundText = "Оценка хорд неприменима: шаг не держит неподвижным конец d с "
-                              "f(d)·f''(d) > 0.";
+                t.BoundText =
+                    Tr("Theory", "Оценка хорд неприменима: шаг не держит неподвижным конец d с "
+                                 "f(d)·f''(d) > 0.");
             else if (step) {
                 const double m1 = *k.M1Min.Value, M1 = *k.M1Max.Value;
                 SetBound(t, "|x(n) − ξ| ≤ (M1 − m1)/m1 · |x(n) − x(n−1)|",
@@ -602,13 +659,15 @@ std::vector<TStepTheory> TTheory::Steps() {
                 break;
             const double lo = std::min(input_.A, input_.B), hi = std::max(input_.A, input_.B);
             if (cache.TypedWrong)
-                t.BoundText = "Оценка касательных неприменима: шаги идут по введённым "
-                              "производным, а они не производные f.";
+                t.BoundText = Tr("Theory", "Оценка касательных неприменима: шаги идут по введённым "
+                                           "производным, а они не производные f.");
             else if (!k.M1Min.Value || !k.M2Max.Value)
-                t.BoundText = "Оценка касательных неприменима: " +
-                              (k.M1Min.Value ? k.M2Max.Why : k.M1Min.Why);
+                t.BoundText = Fill(Tr("Theory", "Оценка касательных неприменима: %1"),
+                                   {k.M1Min.Value ? k.M2Max.Why : k.M1Min.Why});
             else if (s.X < lo || s.X > hi)
-                t.BoundText = "Оценка касательных неприменима: x(n) вне [a; b], где найдены m1 и M2.";
+                t.BoundText =
+                    Tr("Theory", "Оценка касательных неприменима: x(n) вне [a; b], где найдены m1 "
+                                 "и M2.");
             else if (s.Step) {
                 const double m1 = *k.M1Min.Value, M2 = *k.M2Max.Value, d = *s.Step;
                 const double factor = M2 / (2 * m1);
@@ -627,14 +686,17 @@ std::vector<TStepTheory> TTheory::Steps() {
             SetBound(t, "|c(n) − ξ| ≤ (b(n) − a(n))/2", ValueText(w) + "/2", {w / 2, share},
                      input_.Digits);
             if (s.ZeroShown && !(k.M1Min.Value && *k.M1Min.Value > 0))
-                t.BoundText += " (f было показано как 0: корень может лежать чуть вне отрезка)";
+                t.BoundText =
+                    Fill(Tr("Theory", "%1 (f было показано как 0: корень может лежать чуть вне "
+                                      "отрезка)"),
+                         {t.BoundText});
             break;
         }
         case TTheoryMethod::Iteration:
             if (!q.Value)
-                t.BoundText = "Оценка итераций неприменима: " + q.Why;
+                t.BoundText = Fill(Tr("Theory", "Оценка итераций неприменима: %1"), {q.Why});
             else if (*q.Value >= 1)
-                t.BoundText = "Оценка итераций неприменима: q ≥ 1.";
+                t.BoundText = Tr("Theory", "Оценка итераций неприменима: q ≥ 1.");
             else if (s.Step) {
                 const double qq = *q.Value;
                 SetBound(t, "|x(n) − ξ| ≤ q/(1 − q) · |x(n) − x(n−1)|",
@@ -648,10 +710,12 @@ std::vector<TStepTheory> TTheory::Steps() {
         case TTheoryMethod::Combined: {
             const double w = std::fabs(s.B - s.A);
             if (cache.TypedWrong)
-                t.BoundText = "Вилка не гарантирована: шаги идут по введённым производным, а они "
-                              "не производные f.";
+                t.BoundText =
+                    Tr("Theory", "Вилка не гарантирована: шаги идут по введённым производным, а "
+                                 "они не производные f.");
             else if (!k.FirstKeepsSign.value_or(false) || !k.SecondKeepsSign.value_or(false))
-                t.BoundText = "Вилка не гарантирована: f' или f'' не сохраняет знак на [a; b].";
+                t.BoundText =
+                    Tr("Theory", "Вилка не гарантирована: f' или f'' не сохраняет знак на [a; b].");
             else
                 SetBound(t, "|x(n) − ξ| ≤ |b(n) − a(n)|/2", ValueText(w) + "/2", {w / 2, s.Drift},
                          input_.Digits);
@@ -665,17 +729,19 @@ std::vector<TStepTheory> TTheory::Steps() {
             if (g && q.Value && *q.Value < 1) {
                 const double r = std::fabs(s.X - *g);
                 t.ResidualBound = Generous(r / (1 - *q.Value));
-                t.ResidualText = "|x(n) − ξ| ≤ |x(n) − g(x(n))|/(1 − q) = " + ValueText(r) +
-                                 "/" + ValueText(1 - *q.Value) + " = " +
+                t.ResidualText = "|x(n) − ξ| ≤ |x(n) − g(x(n))|/(1 − q) = " + ValueText(r) + "/" +
+                                 ValueText(1 - *q.Value) + " = " +
                                  BoundNumberText(*t.ResidualBound);
             } else {
-                t.ResidualText = g ? "Оценка через невязку неприменима: нет q < 1." : why;
+                t.ResidualText =
+                    g ? Tr("Theory", "Оценка через невязку неприменима: нет q < 1.") : why;
             }
         } else if (input_.Method == TTheoryMethod::Secant) {
             // The secant's own bound is this one.
             t.ResidualBound = t.Bound;
         } else if (!k.M1Min.Value) {
-            t.ResidualText = "Оценка |f(x(n))|/m1 неприменима: " + k.M1Min.Why;
+            t.ResidualText =
+                Fill(Tr("Theory", "Оценка |f(x(n))|/m1 неприменима: %1"), {k.M1Min.Why});
         } else if (const auto f = ValueAt(c, input_.F, s.X, why, "f")) {
             const double m1 = *k.M1Min.Value;
             t.ResidualBound = Generous(std::fabs(*f) / m1);
@@ -686,9 +752,10 @@ std::vector<TStepTheory> TTheory::Steps() {
         }
         if (t.Bound && input_.Eps > 0) {
             if (*t.Bound <= input_.Eps && !s.Stopped)
-                t.Note = "Оценка уже меньше e, а проверка остановки продолжает шаги.";
+                t.Note = Tr("Theory", "Оценка уже меньше e, а проверка остановки продолжает шаги.");
             else if (*t.Bound > input_.Eps && s.Stopped)
-                t.Note = "Проверка остановки закончила решение, а оценка ещё больше e.";
+                t.Note =
+                    Tr("Theory", "Проверка остановки закончила решение, а оценка ещё больше e.");
         }
         cache.Steps.push_back(t);
     }

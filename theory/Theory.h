@@ -44,7 +44,7 @@ struct TApproximation {
 struct TEstimate {
     std::optional<double> Value;
     double At = 0;   // where an extreme is reached
-    std::string Why; // plain Russian, when there is no value
+    std::string Why; // in the language on view, when there is no value
 };
 
 struct TConditions {
@@ -98,6 +98,10 @@ class TTheory {
     std::string RootMethod() const;
     // The theory of every step so far.
     std::vector<TStepTheory> Steps();
+
+    // Makes the texts anew, in the language on view, when next asked for:
+    // everything is computed again the same way, so the numbers stay.
+    void Reword();
 
   private:
     struct TCache;

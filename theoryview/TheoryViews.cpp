@@ -2,10 +2,13 @@
 
 #include "graph/GraphPanel.h"
 #include "methods/StepWindow.h"
+#include "platform/Language.h"
 #include "texts/NumberTexts.h"
 #include "theoryview/StepChart.h"
 #include "theoryview/TheoryInputs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabWidget>
@@ -16,14 +19,21 @@ namespace {
 
 int theoriesMade = 0;
 
+const char* const kConditions = QT_TRANSLATE_NOOP("TheoryView", "Условия");
+const char* const kConvergence = QT_TRANSLATE_NOOP("TheoryView", "Сходимость");
+const char* const kChartName = QT_TRANSLATE_NOOP("TheoryView", "График ошибок по шагам");
+
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QPlainTextEdit* ReadOnlyText(const QString& name, const QString& accessible) {
+QString Words(const char* text) {
+    return QCoreApplication::translate("TheoryView", text);
+}
+
+QPlainTextEdit* ReadOnlyText(const QString& name) {
     auto* text = new QPlainTextEdit;
     text->setObjectName(name);
-    text->setAccessibleName(accessible);
     text->setReadOnly(true);
     text->setTabChangesFocus(true);
     return text;
@@ -56,6 +66,16 @@ class TTheoryPage : public QWidget {
             Refresh();
     }
 
+    // A page on view follows a change of language at once, the others when next shown.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::LanguageChange)
+            return;
+        stale_ = true;
+        if (isVisible())
+            Refresh();
+    }
+
   private:
     void Refresh() {
         stale_ = false;
@@ -68,7 +88,9 @@ class TTheoryPage : public QWidget {
 };
 
 QString StepLines(const TStepTheory& t) {
-    QStringList lines{QString("Шаг %1: x(%1) = %2").arg(t.N).arg(FromStd(ValueText(t.X)))};
+    QStringList lines{QCoreApplication::translate("TheoryView", "Шаг %1: x(%1) = %2")
+                          .arg(t.N)
+                          .arg(FromStd(ValueText(t.X)))};
     if (!t.BoundText.empty())
         lines << FromStd(t.BoundText);
     if (!t.ResidualText.empty())
@@ -82,11 +104,14 @@ class TConditionsPage : public TTheoryPage {
   public:
     explicit TConditionsPage(TTheoryTrack* track) : TTheoryPage(track) {
         setObjectName(QStringLiteral("conditionsPage"));
-        setAccessibleName(QStringLiteral("Условия"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        text_ = ReadOnlyText(QStringLiteral("conditionsText"), QStringLiteral("Условия метода"));
+        text_ = ReadOnlyText(QStringLiteral("conditionsText"));
         layout->addWidget(text_);
+        KeepWords(this, [this] {
+            setAccessibleName(Words(kConditions));
+            text_->setAccessibleName(QCoreApplication::translate("TheoryView", "Условия метода"));
+        });
     }
 
     QString Text() const { return text_->toPlainText(); }
@@ -94,7 +119,8 @@ class TConditionsPage : public TTheoryPage {
   protected:
     void Show(TTheory* theory) override {
         if (!theory) {
-            text_->setPlainText(QStringLiteral("Решения нет: условия появятся после «%РЕШИТЬ%»."));
+            text_->setPlainText(QCoreApplication::translate(
+                "TheoryView", "Решения нет: условия появятся после «%РЕШИТЬ%»."));
             return;
         }
         QStringList lines;
@@ -111,18 +137,23 @@ class TConditionsPage : public TTheoryPage {
 };
 
 const QString kErrorLine = QStringLiteral("|x(n) − ξ|");
-const QString kBoundLine = QStringLiteral("оценка");
+const char* const kBoundLine = QT_TRANSLATE_NOOP("TheoryView", "оценка");
 
 class TConvergencePage : public TTheoryPage {
   public:
     explicit TConvergencePage(TTheoryTrack* track) : TTheoryPage(track) {
         setObjectName(QStringLiteral("convergencePage"));
-        setAccessibleName(QStringLiteral("Сходимость"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        text_ = ReadOnlyText(QStringLiteral("convergenceText"),
-                          QStringLiteral("Ошибки и порядок сходимости по шагам"));
+        text_ = ReadOnlyText(QStringLiteral("convergenceText"));
         layout->addWidget(text_, 1);
+        KeepWords(this, [this] {
+            setAccessibleName(Words(kConvergence));
+            text_->setAccessibleName(
+                QCoreApplication::translate("TheoryView", "Ошибки и порядок сходимости по шагам"));
+            if (chart_)
+                chart_->setAccessibleName(Words(kChartName));
+        });
     }
 
   protected:
@@ -130,8 +161,8 @@ class TConvergencePage : public TTheoryPage {
         if (!chart_)
             MakeChart();
         if (!theory) {
-            chart_->Show({{kErrorLine, {}, {}}, {kBoundLine, {}, {}}}, 0, 1);
-            text_->setPlainText(QStringLiteral("Решения нет."));
+            chart_->Show({{kErrorLine, {}, {}}, {Words(kBoundLine), {}, {}}}, 0, 1);
+            text_->setPlainText(QCoreApplication::translate("TheoryView", "Решения нет."));
             return;
         }
         const std::vector<TStepTheory> steps = theory->Steps();
@@ -140,16 +171,17 @@ class TConvergencePage : public TTheoryPage {
         lines << (root.Value ? QStringLiteral("ξ = ") + FromStd(GeneralNumberText(*root.Value))
                              : FromStd(root.Why));
         lines << QStringLiteral("p(n) = ln(e(n+1)/e(n)) / ln(e(n)/e(n−1)), e(n) = |x(n) − ξ|");
-        TStepChart::TLine errors{kErrorLine, {}, {}}, bounds{kBoundLine, {}, {}};
+        TStepChart::TLine errors{kErrorLine, {}, {}}, bounds{Words(kBoundLine), {}, {}};
         for (const TStepTheory& t : steps) {
-            QString line = QString("n = %1: x = %2").arg(t.N).arg(FromStd(ValueText(t.X)));
+            QStringList parts{QString("n = %1: x = %2").arg(t.N).arg(FromStd(ValueText(t.X)))};
             if (t.Error)
-                line += "; |x(n) − ξ| = " + FromStd(ValueText(*t.Error));
+                parts << "|x(n) − ξ| = " + FromStd(ValueText(*t.Error));
             if (t.Bound)
-                line += "; оценка " + FromStd(BoundNumberText(*t.Bound));
+                parts << QCoreApplication::translate("TheoryView", "оценка %1")
+                             .arg(FromStd(BoundNumberText(*t.Bound)));
             if (t.Order)
-                line += "; p = " + FromStd(ValueText(*t.Order));
-            lines << line;
+                parts << "p = " + FromStd(ValueText(*t.Order));
+            lines << parts.join(QStringLiteral("; "));
             for (const auto& [chartLine, value] :
                  {std::pair{&errors, t.Error}, std::pair{&bounds, t.Bound}})
                 if (value)
@@ -163,8 +195,7 @@ class TConvergencePage : public TTheoryPage {
   private:
     // The chart is made when first on view: it costs the program's start nothing.
     void MakeChart() {
-        chart_ = new TStepChart(QStringLiteral("convergenceChart"),
-                                QStringLiteral("График ошибок по шагам"));
+        chart_ = new TStepChart(QStringLiteral("convergenceChart"), Words(kChartName));
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, chart_, 2);
     }
 
@@ -174,7 +205,8 @@ class TConvergencePage : public TTheoryPage {
 
 // Ctrl+1, Ctrl+2, Ctrl+3: the panel on view with its page of that number.
 void AddPageKeys(TStepForm* window, TGraphPanel* panel) {
-    for (int i = 0; i < panel->Tabs()->count(); ++i) {
+    QTabWidget* tabs = panel->Tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
         auto* keys = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)), window);
         keys->setObjectName(QStringLiteral("sidePageKeys%1").arg(i + 1));
         QObject::connect(keys, &QShortcut::activated, panel, [panel, i] {
@@ -182,10 +214,20 @@ void AddPageKeys(TStepForm* window, TGraphPanel* panel) {
                 ShowGraphs(true);
             panel->Tabs()->setCurrentIndex(i);
         });
-        panel->Tabs()->setTabToolTip(
-            i, panel->Tabs()->tabText(i) + " (" +
-                   keys->key().toString(QKeySequence::NativeText) + ")");
     }
+    const auto tips = [tabs] {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabToolTip(
+                i, tabs->tabText(i) + " (" +
+                       QKeySequence(Qt::CTRL | (Qt::Key_1 + i)).toString(QKeySequence::NativeText) +
+                       ")");
+    };
+    // The graph's tab may take its words after this handler: the tips are
+    // made again once every control has heard of the change.
+    KeepWords(tabs, [tabs, tips] {
+        tips();
+        QTimer::singleShot(0, tabs, tips);
+    });
 }
 
 } // namespace
@@ -221,6 +263,9 @@ TTheoryTrack::TTheoryTrack(TTheoryMethod method, QObject* parent)
 TTheoryTrack::~TTheoryTrack() = default;
 
 TTheory* TTheoryTrack::Theory() {
+    if (theory_ && wordedIn_ != Language())
+        theory_->Reword();
+    wordedIn_ = Language();
     if (!theory_ && !steps_.empty()) {
         const std::optional<TTheoryInput> input = TheoryInput(method_);
         if (!input)
@@ -247,8 +292,15 @@ void AttachTheoryViews() {
             auto* panel = qobject_cast<TGraphPanel*>(window->SidePanel());
             if (!panel)
                 continue;
-            panel->Tabs()->addTab(new TConditionsPage(track), QStringLiteral("Условия"));
-            panel->Tabs()->addTab(new TConvergencePage(track), QStringLiteral("Сходимость"));
+            QTabWidget* tabs = panel->Tabs();
+            for (auto [page, title] :
+                 {std::pair<QWidget*, const char*>{new TConditionsPage(track), kConditions},
+                  {new TConvergencePage(track), kConvergence}}) {
+                tabs->addTab(page, QString());
+                KeepWords(page, [tabs, page, title] {
+                    tabs->setTabText(tabs->indexOf(page), Words(title));
+                });
+            }
             AddPageKeys(window, panel);
         }
     }

@@ -9,6 +9,7 @@
 #include "theory/Theory.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,7 @@ class TTheoryTrack : public QObject {
     TTheoryMethod method_;
     std::vector<TApproximation> steps_;
     std::unique_ptr<TTheory> theory_;
+    QString wordedIn_; // the language of the theory's texts
 };
 
 // Gives every method window's side panel the pages "Условия" and "Сходимость",
