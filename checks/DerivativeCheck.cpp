@@ -3,6 +3,7 @@
 #include "evaluator/Evaluator.h"
 #include "platform/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -162,9 +163,9 @@ std::optional<TDerivativeMismatch> CheckDerivative(const std::string& f,
         worstRatio = ratio;
         const double value = static_cast<double>(estimate->Value);
         worst = TDerivativeMismatch{x, *typed, value,
-                                    "f" + std::string(order, '\'') + "(" + GeneralNumberText(x) +
-                                        ") = " + ShortNumberText(*typed) +
-                                        ", а по f(x) получается " + ShortNumberText(value)};
+                                    Fill(Tr("Checks", "%1(%2) = %3, а по f(x) получается %4"),
+                                         {"f" + std::string(order, '\''), GeneralNumberText(x),
+                                          ShortNumberText(*typed), ShortNumberText(value)})};
     }
     return worst;
 }

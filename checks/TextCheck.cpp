@@ -2,6 +2,7 @@
 
 #include "evaluator/Evaluator.h"
 #include "platform/Faults.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,9 +19,12 @@ constexpr std::size_t ListCells = MaxCells - 1;
 // at which no fault stops the reduction decides. A text that faults at all of
 // them most likely has no value at any x.
 constexpr double SamplePoints[] = {1.5, 2.5, 0.5, -1.5, 10, 0, -10, 100, -100, 1000, -1000};
-constexpr const char* SampleRange = "от -1000 до 1000";
+// The ends of the sample points, as the message names them.
+constexpr const char* SampleLowest = "-1000";
+constexpr const char* SampleHighest = "1000";
 
-constexpr const char* HelpPointer = "Подробнее — в справке (F1), раздел «Как записывать функцию».";
+constexpr const char* HelpPointer =
+    TR_NOOP("Checks", "Подробнее — в справке (F1), раздел «Как записывать функцию».");
 
 bool IsOperator(TCellKind kind) {
     return kind >= ckPlus && kind <= ckPower;
@@ -31,7 +35,7 @@ bool IsFunction(TCellKind kind) {
 }
 
 std::string Quoted(const std::string& piece) {
-    return "«" + piece + "»";
+    return Fill(Tr("Checks", "«%1»"), {piece});
 }
 
 // A long piece cut to its first 20 characters, so that a tooltip stays short.
@@ -80,15 +84,15 @@ struct TLookAlike {
 };
 
 constexpr TLookAlike LookAlikes[] = {
-    {U'\u2212', "типографский минус", false, "-"},
-    {U'\u2013', "тире", false, "-"},
-    {U'\u2014', "тире", false, "-"},
-    {U'\u00D7', "типографский знак умножения", false, "*"},
-    {U'\u00B7', "точка умножения", true, "*"},
-    {U'\u22C5', "точка умножения", true, "*"},
-    {U'\u00F7', "типографский знак деления", false, "/"},
-    {U'\u00B2', "надстрочная двойка", true, "^2"},
-    {U'\u00B3', "надстрочная тройка", true, "^3"},
+    {U'\u2212', TR_NOOP("Checks", "типографский минус"), false, "-"},
+    {U'\u2013', TR_NOOP("Checks", "тире"), false, "-"},
+    {U'\u2014', TR_NOOP("Checks", "тире"), false, "-"},
+    {U'\u00D7', TR_NOOP("Checks", "типографский знак умножения"), false, "*"},
+    {U'\u00B7', TR_NOOP("Checks", "точка умножения"), true, "*"},
+    {U'\u22C5', TR_NOOP("Checks", "точка умножения"), true, "*"},
+    {U'\u00F7', TR_NOOP("Checks", "типографский знак деления"), false, "/"},
+    {U'\u00B2', TR_NOOP("Checks", "надстрочная двойка"), true, "^2"},
+    {U'\u00B3', TR_NOOP("Checks", "надстрочная тройка"), true, "^3"},
 };
 
 const TLookAlike* LookAlike(char32_t c) {
@@ -160,7 +164,7 @@ class TTextWalk {
     TPiece WordPiece(TRange word, bool told) const;
     std::optional<TPiece> ExponentPiece(TRange word, bool told) const;
     TPiece OtherPiece(TRange run, bool told) const;
-    // The cells that lie inside `range`, quoted, joined by "и".
+    // The cells that lie inside `range`, quoted, joined by "и" ("and").
     std::string CellsIn(TRange range) const;
     std::optional<std::size_t> CellEndingAt(std::size_t end) const;
     std::optional<std::size_t> CellStartingAt(std::size_t from) const;
@@ -182,6 +186,7 @@ class TTextWalk {
     }
     // The text from the start of cell `first` to the end of cell `last`.
     std::string Span(std::size_t first, std::size_t last) const;
+    // The place of the character at byte `from`, as a message's "(позиция %n)" names it.
     std::string Where(std::size_t from) const;
     int PlaceOf(std::size_t from) const;
     bool IsNumberRun(std::size_t i) const;
@@ -200,8 +205,8 @@ bool FullyScanned(const std::string& text) {
     return taken == text.size();
 }
 
-constexpr const char* Known = "Она знает числа с запятой, x, знаки + - * / ^, скобки "
-                              "и функции sin, cos, tg, lg, ln.";
+constexpr const char* Known = TR_NOOP("Checks", "Она знает числа с запятой, x, знаки + - * / ^, "
+                                                "скобки и функции sin, cos, tg, lg, ln.");
 
 bool TTextWalk::Covered(std::size_t byte) const {
     return CoveredBytes[byte];
@@ -230,7 +235,8 @@ std::string TTextWalk::CellsIn(TRange range) const {
     std::string cells;
     for (std::size_t i = 0; i < Scanned.size(); ++i)
         if (Scanned[i].From >= range.From && Scanned[i].From + Scanned[i].Length <= range.To)
-            cells += (cells.empty() ? "" : " и ") + Quoted(Piece(i));
+            cells = cells.empty() ? Quoted(Piece(i))
+                                  : Fill(Tr("Checks", "%1 и %2"), {cells, Quoted(Piece(i))});
     return cells;
 }
 
@@ -308,14 +314,19 @@ TPiece TTextWalk::LookAlikePiece(TRange character, bool told) const {
         if ((after >= U'0' && after <= U'9') || after == U',' || LookAlike(after))
             piece.Fix.reset();
     }
-    if (told)
-        piece.Message =
-            "Знак " + Quoted(Text.substr(character.From, piece.Length)) + " " +
-            Where(character.From) + " — " + look.Name + ": программа " +
-            (look.Feminine ? "её" : "его") + " не понимает и пропускает." +
-            (piece.Fix ? std::string(" Пиши вместо ") + (look.Feminine ? "неё " : "него ") +
-                             Quoted(look.Sign) + "."
-                       : std::string(" ") + HelpPointer);
+    if (!told)
+        return piece;
+    // The Russian pronouns follow the gender of the sign's name.
+    const std::string said =
+        look.Feminine
+            ? Tr("Checks", "Знак %1 (позиция %2) — %3: программа её не понимает и пропускает.")
+            : Tr("Checks", "Знак %1 (позиция %2) — %3: программа его не понимает и пропускает.");
+    const std::string instead =
+        look.Feminine ? Tr("Checks", "Пиши вместо неё %1.") : Tr("Checks", "Пиши вместо него %1.");
+    piece.Message = Fill(said, {Quoted(Text.substr(character.From, piece.Length)),
+                                Where(character.From), Tr("Checks", look.Name)}) +
+                    " " +
+                    (piece.Fix ? Fill(instead, {Quoted(look.Sign)}) : Tr("Checks", HelpPointer));
     return piece;
 }
 
@@ -344,10 +355,10 @@ std::optional<TPiece> TTextWalk::ExponentPiece(TRange word, bool told) const {
     return TPiece{TPieceKind::Word,
                   word.From,
                   word.To - word.From,
-                  told ? Quoted(letter) + " " + Where(word.From) +
-                             " программа не понимает и пропускает: записи числа с порядком, как "
-                             "1E3, в ней нет. Пиши степень десяти: " +
-                             Quoted(fix) + "."
+                  told ? Fill(Tr("Checks", "%1 (позиция %2) программа не понимает и пропускает: "
+                                           "записи числа с порядком, как 1E3, в ней нет. Пиши "
+                                           "степень десяти: %3."),
+                              {Quoted(letter), Where(word.From), Quoted(fix)})
                        : "",
                   fix,
                   from,
@@ -381,46 +392,62 @@ TPiece TTextWalk::WordPiece(TRange word, bool told) const {
     }
     if (!told)
         return piece;
-    const std::string text = Text.substr(word.From, word.To - word.From);
-    const std::string named = Quoted(Excerpt(text)) + " " + Where(word.From);
+    const std::string named = Quoted(Excerpt(Text.substr(word.From, word.To - word.From)));
+    const std::string place = Where(word.From);
     if (fixed) {
         if (russian && letters == 1)
-            piece.Message =
-                "Буква " + named +
-                " — русская: программа её не понимает и пропускает. Пиши латинскую «x».";
+            piece.Message = Fill(Tr("Checks", "Буква %1 (позиция %2) — русская: программа её не "
+                                              "понимает и пропускает. Пиши латинскую «x»."),
+                                 {named, place});
         else if (russian)
-            piece.Message = "В " + named +
-                            " есть русская буква «х»: программа её не понимает и пропускает. "
-                            "Пиши латинскими буквами: " +
-                            Quoted(lower) + ".";
+            piece.Message =
+                Fill(Tr("Checks", "В %1 (позиция %2) есть русская буква «х»: программа её не "
+                                  "понимает и пропускает. Пиши латинскими буквами: %3."),
+                     {named, place, Quoted(lower)});
         else
-            piece.Message = named +
-                            " программа не понимает и пропускает: x и имена функций пишутся "
-                            "строчными буквами. Пиши " +
-                            Quoted(lower) + ".";
+            piece.Message =
+                Fill(Tr("Checks", "%1 (позиция %2) программа не понимает и пропускает: x и имена "
+                                  "функций пишутся строчными буквами. Пиши %3."),
+                     {named, place, Quoted(lower)});
         return piece;
     }
     if (lower == "e" || lower == "pi" || lower == "\u03C0") {
-        piece.Message = "Константы " + named + " в программе нет, и " +
-                        (letters == 1 ? "эту букву" : "эти буквы") +
-                        " она пропускает. Пиши само число: " +
-                        (lower == "e" ? "2,718281828459045" : "3,141592653589793") + ".";
+        const std::string said =
+            letters == 1 ? Tr("Checks", "Константы %1 (позиция %2) в программе нет, и эту букву "
+                                        "она пропускает. Пиши само число: %3.")
+                         : Tr("Checks", "Константы %1 (позиция %2) в программе нет, и эти буквы "
+                                        "она пропускает. Пиши само число: %3.");
+        piece.Message =
+            Fill(said, {named, place, lower == "e" ? "2,718281828459045" : "3,141592653589793"});
         return piece;
     }
     const std::string inside = CellsIn(word);
     const std::size_t next = Text.find_first_not_of(' ', word.To);
-    if (next < Text.size() && Text[next] == '(')
-        piece.Message = "Функции " + named + " в программе нет" +
-                        (inside.empty() ? ", и её буквы программа пропускает."
-                                        : ": из этого слова программа читает только " + inside +
-                                              ", а остальные буквы пропускает.") +
-                        " Она знает функции sin, cos, tg, lg, ln. " + HelpPointer;
-    else
-        piece.Message = (letters == 1 ? "Знак " : "Слово ") + named +
-                        (inside.empty() ? " программа не понимает и пропускает."
-                                        : ": из него программа читает только " + inside +
-                                              ", а остальное пропускает.") +
-                        " " + Known + " " + HelpPointer;
+    if (next < Text.size() && Text[next] == '(') {
+        piece.Message =
+            (inside.empty()
+                 ? Fill(Tr("Checks", "Функции %1 (позиция %2) в программе нет, и её буквы "
+                                     "программа пропускает."),
+                        {named, place})
+                 : Fill(Tr("Checks", "Функции %1 (позиция %2) в программе нет: из этого слова "
+                                     "программа читает только %3, а остальные буквы пропускает."),
+                        {named, place, inside})) +
+            " " + Tr("Checks", "Она знает функции sin, cos, tg, lg, ln.") + " " +
+            Tr("Checks", HelpPointer);
+        return piece;
+    }
+    // A word of one letter has no cell inside: its letter is what the scan skips.
+    piece.Message =
+        (inside.empty()
+             ? Fill(letters == 1 ? Tr("Checks", "Знак %1 (позиция %2) программа не понимает и "
+                                                "пропускает.")
+                                 : Tr("Checks", "Слово %1 (позиция %2) программа не понимает и "
+                                                "пропускает."),
+                    {named, place})
+             : Fill(Tr("Checks", "Слово %1 (позиция %2): из него программа читает только %3, а "
+                                 "остальное пропускает."),
+                    {named, place, inside})) +
+        " " + Tr("Checks", Known) + " " + Tr("Checks", HelpPointer);
     return piece;
 }
 
@@ -429,10 +456,13 @@ TPiece TTextWalk::OtherPiece(TRange run, bool told) const {
     if (told) {
         std::size_t length = 0;
         CharacterAt(Text, run.From, length);
-        piece.Message = std::string(length == piece.Length ? "Знак " : "Знаки ") +
-                        Quoted(Excerpt(Text.substr(run.From, piece.Length))) + " " +
-                        Where(run.From) + " программа не понимает и пропускает. " + Known + " " +
-                        HelpPointer;
+        const std::string said =
+            length == piece.Length
+                ? Tr("Checks", "Знак %1 (позиция %2) программа не понимает и пропускает.")
+                : Tr("Checks", "Знаки %1 (позиция %2) программа не понимает и пропускает.");
+        piece.Message =
+            Fill(said, {Quoted(Excerpt(Text.substr(run.From, piece.Length))), Where(run.From)}) +
+            " " + Tr("Checks", Known) + " " + Tr("Checks", HelpPointer);
     }
     return piece;
 }
@@ -450,7 +480,7 @@ std::string TTextWalk::MendedText() const {
     const TTextVerdict verdict = CheckText(mended);
     if (verdict.Refused() || verdict.Problem == TTextProblem::SkippedCharacters)
         return {};
-    return " Исправленное выражение: " + Quoted(mended) + ".";
+    return " " + Fill(Tr("Checks", "Исправленное выражение: %1."), {Quoted(mended)});
 }
 
 TTextVerdict TTextWalk::Explained(TTextVerdict problem, std::optional<TRange> gap) const {
@@ -472,7 +502,7 @@ int TTextWalk::PlaceOf(std::size_t from) const {
 }
 
 std::string TTextWalk::Where(std::size_t from) const {
-    return "(позиция " + std::to_string(PlaceOf(from)) + ")";
+    return std::to_string(PlaceOf(from));
 }
 
 std::string TTextWalk::Span(std::size_t first, std::size_t last) const {
@@ -491,17 +521,18 @@ TTextVerdict TTextWalk::Verdict(TTextProblem problem, std::size_t from,
 
 TTextVerdict TTextWalk::TooManyCells(std::size_t i) const {
     return Verdict(TTextProblem::TooManyCells, Scanned[i].From,
-                   "Выражение слишком длинное: в нём " + CellCount(Scanned.size()) +
-                       ", а программа вмещает " + std::to_string(ListCells) +
-                       " (каждое число, x, знак, скобка и имя функции — одна клетка). "
-                       "Лишнее начинается с " +
-                       Quoted(Piece(i)) + " " + Where(Scanned[i].From) + ". Упрости выражение.");
+                   Fill(Tr("Checks", "Выражение слишком длинное: в нём %1, а программа вмещает %2 "
+                                     "(каждое число, x, знак, скобка и имя функции — одна клетка). "
+                                     "Лишнее начинается с %3 (позиция %4). Упрости выражение."),
+                        {CellCount(Scanned.size()), std::to_string(ListCells), Quoted(Piece(i)),
+                         Where(Scanned[i].From)}));
 }
 
 TTextVerdict TTextWalk::BadNumber(std::size_t i) const {
     return Verdict(TTextProblem::BadNumber, Scanned[i].From,
-                   "Не число: " + Quoted(Piece(i)) + " " + Where(Scanned[i].From) +
-                       " — в числе может быть только одна запятая.");
+                   Fill(Tr("Checks", "Не число: %1 (позиция %2) — в числе может быть только "
+                                     "одна запятая."),
+                        {Quoted(Piece(i)), Where(Scanned[i].From)}));
 }
 
 TTextVerdict TTextWalk::Adjacent(std::size_t left, std::size_t right) const {
@@ -509,25 +540,27 @@ TTextVerdict TTextWalk::Adjacent(std::size_t left, std::size_t right) const {
     const std::string pair = Span(left, right);
     if (!IsNumberRun(left) || !IsNumberRun(right) || pair.find('.') == std::string::npos) {
         const bool numbers = Scanned[left].Kind == ckNumber && Scanned[right].Kind == ckNumber;
-        return Verdict(TTextProblem::AdjacentOperands, from,
-                       std::string(numbers ? "Два числа подряд без знака действия: "
-                                           : "Пропущен знак действия: ") +
-                           Quoted(pair) + " " + Where(from) +
-                           ". Поставь знак между ними, например " +
-                           Quoted(Piece(left) + "*" + Piece(right)) + ".");
+        const std::string said =
+            numbers ? Tr("Checks", "Два числа подряд без знака действия: %1 (позиция %2). "
+                                   "Поставь знак между ними, например %3.")
+                    : Tr("Checks", "Пропущен знак действия: %1 (позиция %2). Поставь знак между "
+                                   "ними, например %3.");
+        return Verdict(
+            TTextProblem::AdjacentOperands, from,
+            Fill(said, {Quoted(pair), Where(from), Quoted(Piece(left) + "*" + Piece(right))}));
     }
     return Verdict(TTextProblem::AdjacentOperands, from,
-                   "Точку в числе программа не читает: " + Quoted(pair) + " " + Where(from) +
-                       " — это два числа, " + Piece(left) + " и " + Piece(right) +
-                       ". Дробную часть пиши через запятую: " +
-                       Quoted(Piece(left) + "," + Piece(right)) + ".");
+                   Fill(Tr("Checks", "Точку в числе программа не читает: %1 (позиция %2) — это "
+                                     "два числа, %3 и %4. Дробную часть пиши через запятую: %5."),
+                        {Quoted(pair), Where(from), Piece(left), Piece(right),
+                         Quoted(Piece(left) + "," + Piece(right))}));
 }
 
 TTextVerdict TTextWalk::NameWithoutBracket(std::size_t i) const {
     return Verdict(TTextProblem::NameWithoutBracket, Scanned[i].From,
-                   "Функция " + Quoted(Piece(i)) + " без скобок " + Where(Scanned[i].From) +
-                       ": её аргумент пишется в скобках, например " + Quoted(Piece(i) + "(x)") +
-                       ".");
+                   Fill(Tr("Checks", "Функция %1 без скобок (позиция %2): её аргумент пишется в "
+                                     "скобках, например %3."),
+                        {Quoted(Piece(i)), Where(Scanned[i].From), Quoted(Piece(i) + "(x)")}));
 }
 
 // An operator where an operand should stand: at the start, after "(" or after
@@ -537,14 +570,17 @@ TTextVerdict TTextWalk::OperatorWithoutLeft(std::size_t i) const {
     const std::size_t from = Scanned[afterOperator ? i - 1 : i].From;
     std::string message;
     if (afterOperator)
-        message = "Два знака подряд: " + Quoted(Span(i - 1, i)) + " " + Where(from) + " — после " +
-                  Quoted(Piece(i - 1)) + " нужно число.";
+        message = Fill(Tr("Checks", "Два знака подряд: %1 (позиция %2) — после %3 нужно число."),
+                       {Quoted(Span(i - 1, i)), Where(from), Quoted(Piece(i - 1))});
     else
-        message = "Знак " + Quoted(Piece(i)) + (i == 0 ? " в начале" : " сразу после «(»") +
-                  " без числа слева " + Where(from) + ".";
+        message =
+            Fill(i == 0 ? Tr("Checks", "Знак %1 в начале без числа слева (позиция %2).")
+                        : Tr("Checks", "Знак %1 сразу после «(» без числа слева (позиция %2)."),
+                 {Quoted(Piece(i)), Where(from)});
     if (Scanned[i].Kind == ckMinus)
-        message += std::string(" Минуса перед числом в программе нет: пиши ") +
-                   (afterOperator ? "«(0-x)»" : "«0-x»") + " вместо «-x».";
+        message +=
+            " " + Fill(Tr("Checks", "Минуса перед числом в программе нет: пиши %1 вместо %2."),
+                       {Quoted(afterOperator ? "(0-x)" : "0-x"), Quoted("-x")});
     return Verdict(TTextProblem::MissingOperand, from, message);
 }
 
@@ -553,11 +589,12 @@ TTextVerdict TTextWalk::CloseAfterOperand(std::size_t i) const {
     const std::size_t before = i - 1;
     if (Scanned[before].Kind == ckOpen)
         return Verdict(TTextProblem::MissingOperand, Scanned[before].From,
-                       "Пустые скобки " + Quoted(Span(before, i)) + " " +
-                           Where(Scanned[before].From) + ": в скобках должно быть выражение.");
+                       Fill(Tr("Checks", "Пустые скобки %1 (позиция %2): в скобках должно быть "
+                                         "выражение."),
+                            {Quoted(Span(before, i)), Where(Scanned[before].From)}));
     return Verdict(TTextProblem::MissingOperand, Scanned[before].From,
-                   "Знак " + Quoted(Piece(before)) + " перед «)» без числа справа " +
-                       Where(Scanned[before].From) + ".");
+                   Fill(Tr("Checks", "Знак %1 перед «)» без числа справа (позиция %2)."),
+                        {Quoted(Piece(before)), Where(Scanned[before].From)}));
 }
 
 // The problem that cell i makes, given what came before it (whether an operand
@@ -567,9 +604,10 @@ TTextVerdict TTextWalk::ProblemAt(std::size_t i, bool expectOperand, bool open) 
     if (i == ListCells)
         return TooManyCells(i);
     if (kind == ckClose && !open)
-        return Verdict(TTextProblem::UnpairedClose, Scanned[i].From,
-                       "Лишняя скобка «)» " + Where(Scanned[i].From) +
-                           ": перед ней нет парной «(».");
+        return Verdict(
+            TTextProblem::UnpairedClose, Scanned[i].From,
+            Fill(Tr("Checks", "Лишняя скобка «)» (позиция %1): перед ней нет парной «(»."),
+                 {Where(Scanned[i].From)}));
     if (IsNumberRun(i) && std::count(Text.begin() + Scanned[i].From,
                                      Text.begin() + Scanned[i].From + Scanned[i].Length, ',') > 1)
         return BadNumber(i);
@@ -587,17 +625,19 @@ TTextVerdict TTextWalk::ProblemAt(std::size_t i, bool expectOperand, bool open) 
 TTextVerdict TTextWalk::ProblemAtEnd(bool expectOperand,
                                      const std::vector<std::size_t>& opens) const {
     if (Scanned.empty())
-        return {TTextProblem::Empty, 0,
-                "Выражение пустое: в нём нет ни числа, ни x. Напиши функцию, например «x^2-2»."};
+        return {
+            TTextProblem::Empty, 0,
+            Tr("Checks",
+               "Выражение пустое: в нём нет ни числа, ни x. Напиши функцию, например «x^2-2».")};
     const std::size_t last = Scanned.size() - 1;
     if (expectOperand && IsOperator(Scanned[last].Kind))
         return Verdict(TTextProblem::MissingOperand, Scanned[last].From,
-                       "Знак " + Quoted(Piece(last)) + " в конце без числа справа " +
-                           Where(Scanned[last].From) + ".");
+                       Fill(Tr("Checks", "Знак %1 в конце без числа справа (позиция %2)."),
+                            {Quoted(Piece(last)), Where(Scanned[last].From)}));
     if (!opens.empty())
         return Verdict(TTextProblem::UnpairedOpen, Scanned[opens.back()].From,
-                       "Скобка «(» " + Where(Scanned[opens.back()].From) +
-                           " не закрыта: не хватает «)».");
+                       Fill(Tr("Checks", "Скобка «(» (позиция %1) не закрыта: не хватает «)»."),
+                            {Where(Scanned[opens.back()].From)}));
     return {};
 }
 
@@ -669,25 +709,30 @@ TTextVerdict CheckText(const std::string& text, bool needsX) {
     const TReduction reduction = Sample(text, fault);
     if (reduction == TReduction::Refused)
         return {TTextProblem::Unreducible, 0,
-                "Программа не может свести это выражение к числу: проверь знаки и скобки."};
+                Tr("Checks",
+                   "Программа не может свести это выражение к числу: проверь знаки и скобки.")};
     if (reduction == TReduction::FaultsEverywhere)
         return {TTextProblem::NoValue, 0,
-                std::string("При всех проверенных x (") + SampleRange +
-                    ") вычисление прерывается ошибкой «" + fault +
-                    "»: похоже, у выражения нет значения ни при каком x. Программа его примет, "
-                    "но решение остановится на этой ошибке."};
+                Fill(Tr("Checks", "При всех проверенных x (от %1 до %2) вычисление прерывается "
+                                  "ошибкой %3: похоже, у выражения нет значения ни при каком x. "
+                                  "Программа его примет, но решение остановится на этой ошибке."),
+                     {SampleLowest, SampleHighest, Quoted(fault)})};
     if (needsX && !walk.HasVariable())
         return {TTextProblem::NoVariable, 0,
-                "В g(x) нет x: правая часть x = g(x) — постоянное число, и шаги не зависят "
-                "от x(0). Проверь, не пропущен ли x."};
+                Tr("Checks", "В g(x) нет x: правая часть x = g(x) — постоянное число, и шаги не "
+                             "зависят от x(0). Проверь, не пропущен ли x.")};
     return walk.SkippedCharacters();
 }
 
 std::string CellCount(std::size_t n) {
+    // The three Russian forms; one cell alone has a text of its own, since the
+    // form of 21 or 31 is not the singular in other languages.
+    if (n == 1)
+        return Tr("Checks", "1 клетка");
     const std::size_t last = n % 10;
     const bool teen = n % 100 >= 11 && n % 100 <= 14;
-    const char* word = teen || last == 0 || last >= 5 ? " клеток"
-                       : last == 1                    ? " клетка"
-                                                      : " клетки";
-    return std::to_string(n) + word;
+    const std::string word = teen || last == 0 || last >= 5 ? Tr("Checks", "%1 клеток")
+                             : last == 1                    ? Tr("Checks", "%1 клетка")
+                                                            : Tr("Checks", "%1 клетки");
+    return Fill(word, {std::to_string(n)});
 }

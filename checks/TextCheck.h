@@ -1,7 +1,8 @@
 #pragma once
 // A check of a function text before the program evaluates it: would the
 // evaluator refuse it, or reduce it with a value that an earlier evaluation
-// left in its table, and why, told in plain Russian with the place in the text.
+// left in its table, and why, told in plain words of the language on view with
+// the place in the text.
 // Characters the evaluator skips are named where they break the text, and a
 // mended text is offered only when every fix keeps the meaning.
 // Texts are UTF-8, as the fields hand them to the evaluator; places count
@@ -43,5 +44,6 @@ struct TTextVerdict {
 // of x = g(x), where a text without x is worth a warning.
 TTextVerdict CheckText(const std::string& text, bool needsX = false);
 
-// The number of cells with its Russian word: "1 клетка", "2 клетки", "5 клеток".
+// The number of cells with its word in the language on view: "1 клетка",
+// "2 клетки", "5 клеток" in Russian.
 std::string CellCount(std::size_t n);

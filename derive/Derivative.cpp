@@ -3,6 +3,7 @@
 #include "checks/TextCheck.h"
 #include "evaluator/Evaluator.h"
 #include "platform/Faults.h"
+#include "texts/Words.h"
 
 #include <algorithm>
 #include <memory>
@@ -162,7 +163,7 @@ struct TNode {
 // A piece of f that no x makes computable, or that the evaluator cannot
 // differentiate; the reason is told where the piece's text is known.
 struct TNeverComputable {
-    std::string Kind; // what goes wrong, in words
+    const char* Kind; // what goes wrong, in words to be translated
 };
 struct TRefusal {
     std::string Reason;
@@ -340,7 +341,7 @@ void TFactors::Add(const TExpr& factor, int sign) {
         if (sign > 0)
             Coefficient = Coefficient * factor->Value;
         else if (factor->Value.Num == 0)
-            throw TNeverComputable{"делитель всегда равен 0"};
+            throw TNeverComputable{TR_NOOP("Checks", "делитель всегда равен 0")};
         else
             Coefficient = Coefficient / factor->Value;
         return;
@@ -431,7 +432,8 @@ TExpr Apply(TCellKind name, const TExpr& argument) {
         if ((name == ckLn || name == ckLg) && v == TRational{1, 1})
             return Number(0);
         if ((name == ckLn || name == ckLg) && v.Num <= 0)
-            throw TNeverComputable{v.Num == 0 ? "логарифм нуля" : "логарифм отрицательного числа"};
+            throw TNeverComputable{v.Num == 0 ? TR_NOOP("Checks", "логарифм нуля")
+                                              : TR_NOOP("Checks", "логарифм отрицательного числа")};
     }
     return RawNode(TNodeKind::Function, {argument}, name);
 }
@@ -646,10 +648,17 @@ struct TOperand {
 
 const char* FaultKind(const EFault& fault) {
     if (typeid(fault) == typeid(EZeroDivide))
-        return "деление на ноль";
+        return TR_NOOP("Checks", "деление на ноль");
     if (typeid(fault) == typeid(EOverflow))
-        return "число слишком велико";
-    return "недопустимое действие";
+        return TR_NOOP("Checks", "число слишком велико");
+    return TR_NOOP("Checks", "недопустимое действие");
+}
+
+// Why `name` has no value at any x: `kind`, a text marked for translation, goes
+// wrong in `piece` whatever x is.
+std::string NeverComputed(const std::string& name, const std::string& piece, const char* kind) {
+    return Fill(Tr("Checks", "%1 не вычисляется ни при каком x: в «%2» %3."),
+                {name, piece, Tr("Checks", kind)});
 }
 
 class TReader {
@@ -661,7 +670,7 @@ class TReader {
     void PerformLast();
     void Close(std::size_t to);
     void CheckConstant(const TOperand& operand);
-    [[noreturn]] void Never(std::size_t from, std::size_t to, const std::string& kind) const;
+    [[noreturn]] void Never(std::size_t from, std::size_t to, const char* kind) const;
 
     const std::string& Text;
     const std::string& Name;
@@ -674,9 +683,8 @@ class TReader {
     std::vector<TWaiting> Waiting;
 };
 
-void TReader::Never(std::size_t from, std::size_t to, const std::string& kind) const {
-    throw TRefusal{Name + " не вычисляется ни при каком x: в «" + Text.substr(from, to - from) +
-                   "» " + kind + "."};
+void TReader::Never(std::size_t from, std::size_t to, const char* kind) const {
+    throw TRefusal{NeverComputed(Name, Text.substr(from, to - from), kind)};
 }
 
 // A piece without x is worked out as the evaluator works it out; a fault there
@@ -885,11 +893,11 @@ double TDifferentiator::ValueOf(const TExpr& constant) {
     try {
         value = Evaluate(Table, constant->Text, 0);
     } catch (const EFault& fault) {
-        throw TRefusal{Name + " не вычисляется ни при каком x: в «" + constant->Text + "» " +
-                       FaultKind(fault) + "."};
+        throw TRefusal{NeverComputed(Name, constant->Text, FaultKind(fault))};
     }
     if (!value)
-        throw TRefusal{"Число «" + constant->Text + "» программа не может вычислить."};
+        throw TRefusal{
+            Fill(Tr("Checks", "Число «%1» программа не может вычислить."), {constant->Text})};
     return *value;
 }
 
@@ -968,17 +976,20 @@ TExpr TDifferentiator::DPower(const TExpr& power) {
         if (base == 0)
             return Number(0);
         if (base < 0)
-            throw TRefusal{Name + " не дифференцируема: в «" + power->Text +
-                           "» x стоит в показателе степени при отрицательном основании. "
-                           "Знак такой степени программа берёт по целой части показателя, "
-                           "и " + Name + " скачет везде, где показатель проходит целое число."};
+            throw TRefusal{Fill(Tr("Checks", "%1 не дифференцируема: в «%2» x стоит в показателе "
+                                             "степени при отрицательном основании. Знак такой "
+                                             "степени программа берёт по целой части показателя, "
+                                             "и %1 скачет везде, где показатель проходит целое "
+                                             "число."),
+                                {Name, power->Text})};
         return MakeProduct({1, 1}, {power, Apply(ckLn, u), D(v)}, {});
     }
     if (Note.empty())
-        Note = "Производная верна только там, где основание «" + u->Text +
-               "» больше 0: при отрицательном основании программа берёт знак степени «" +
-               power->Text + "» по целой части показателя, и " + Name +
-               " скачет везде, где показатель проходит целое число.";
+        Note = Fill(Tr("Checks", "Производная верна только там, где основание «%1» больше 0: при "
+                                 "отрицательном основании программа берёт знак степени «%2» по "
+                                 "целой части показателя, и %3 скачет везде, где показатель "
+                                 "проходит целое число."),
+                    {u->Text, power->Text, Name});
     // (u^v)' = u^v·(v'·ln u + v·u'/u)
     return Times(power, Plus(Times(D(v), Apply(ckLn, u)), Over(Times(v, D(u)), u)));
 }
@@ -998,9 +1009,10 @@ TDerivative DeriveText(const std::string& text, const std::string& name, const s
         const std::string written = Shortened(differentiator.D(f))->Text;
         const std::size_t cells = ScanCells(written).size();
         if (cells > ListCells) {
-            derivative.Reason = result + " получается длиной " + CellCount(cells) +
-                                ", а программа вмещает " + std::to_string(ListCells) +
-                                ". Впиши её сам короче или упрости " + name + ".";
+            derivative.Reason =
+                Fill(Tr("Checks", "%1 получается длиной %2, а программа вмещает %3. Впиши её сам "
+                                  "короче или упрости %4."),
+                     {result, CellCount(cells), std::to_string(ListCells), name});
             return derivative;
         }
         derivative.Text = written;
@@ -1008,10 +1020,12 @@ TDerivative DeriveText(const std::string& text, const std::string& name, const s
     } catch (const TRefusal& refusal) {
         derivative.Reason = refusal.Reason;
     } catch (const TNeverComputable& never) {
-        derivative.Reason = name + " не вычисляется ни при каком x: " + never.Kind + ".";
+        derivative.Reason = Fill(Tr("Checks", "%1 не вычисляется ни при каком x: %2."),
+                                 {name, Tr("Checks", never.Kind)});
     } catch (const TTooLarge&) {
-        derivative.Reason = "В " + result + " получаются числа длиннее 18 цифр, а их программа "
-                                            "не запишет точно. Упрости " + name + ".";
+        derivative.Reason = Fill(Tr("Checks", "В %1 получаются числа длиннее 18 цифр, а их "
+                                              "программа не запишет точно. Упрости %2."),
+                                 {result, name});
     }
     return derivative;
 }

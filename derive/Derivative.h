@@ -11,8 +11,8 @@
 // One derivative: its text, or the reason why there is none.
 struct TDerivative {
     std::string Text;   // the derivative; empty when there is none
-    std::string Reason; // why there is none, plain Russian; empty when Text holds one
-    std::string Note;   // where Text does not hold although f is defined, plain Russian; or empty
+    std::string Reason; // why there is none, in the language on view; empty when Text holds one
+    std::string Note;   // where Text does not hold although f is defined, as Reason; or empty
 
     bool Found() const { return Reason.empty(); }
 };

@@ -5,8 +5,11 @@
 #include "main/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Faults.h"
+#include "platform/Language.h"
 #include "texts/NumberTexts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -29,7 +32,10 @@ class TCheckFrame : public QWidget {
   public:
     explicit TCheckFrame(QLineEdit* field) : QWidget(field) {
         setObjectName(QStringLiteral("checkFrame"));
-        setAccessibleName(QStringLiteral("Отметка проверки выражения"));
+        KeepWords(this, [this] {
+            setAccessibleName(
+                QCoreApplication::translate("FieldChecks", "Отметка проверки выражения"));
+        });
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -77,6 +83,14 @@ class TFieldChecks : public QObject {
         return previous;
     }
 
+  protected:
+    // The reasons are said in the language on view: a change of language says them again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && enabled_)
+            CheckFields();
+        return QObject::eventFilter(watched, event);
+    }
+
   private:
     struct TField {
         QLineEdit* Edit;
@@ -112,6 +126,7 @@ TFieldChecks::TFieldChecks() : QObject(Form1) {
     derivativePages_ = {{Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit11, Form1->Edit12},
                         {Form1->Edit26, Form1->Edit27, Form1->Edit28, Form1->Edit23,
                          Form1->Edit24}};
+    Form1->installEventFilter(this);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMs);
     connect(&pause_, &QTimer::timeout, this, &TFieldChecks::CheckFields);

@@ -6,6 +6,7 @@
 #include "checks/DerivativeCheck.h"
 #include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
+#include "texts/Words.h"
 
 #include <QtTest>
 
@@ -36,6 +37,20 @@ class TestDerivativeCheck : public QObject {
                  QString("f''(1,5) = -3,0234, а по f(x) получается -2,193"));
         QCOMPARE(Check("lg(x)-x*x+3", "1/ln(10)/x-2*x", 1, 1.5, 2), QString());
         QCOMPARE(Check("lg(x)-x*x+3", "0-1/ln(10)/x*x-2", 2, 1.5, 2), QString());
+    }
+
+    // The words come through the translation, the numbers go in after it.
+    void translated() {
+        SetTranslate([](const char*, const char* source) {
+            return std::string(source) == "%1(%2) = %3, а по f(x) получается %4"
+                       ? std::string("%1(%2) = %3, but f(x) gives %4")
+                       : std::string(source);
+        });
+        const QString english = Check("lg(x)-x*x+3", "ln(10)/x-2*x", 1, 1.5, 2);
+        SetTranslate({});
+        QCOMPARE(english, QString("f'(1,5) = -1,4649, but f(x) gives -2,7105"));
+        QCOMPARE(Check("lg(x)-x*x+3", "ln(10)/x-2*x", 1, 1.5, 2),
+                 QString("f'(1,5) = -1,4649, а по f(x) получается -2,7105"));
     }
 
     void correctDerivatives_data() {

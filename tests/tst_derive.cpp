@@ -9,6 +9,7 @@
 #include "evaluator/Evaluator.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
+#include "texts/Words.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -215,6 +216,34 @@ class TestDerive : public QObject {
         QVERIFY(!both.Second.Found());
         QVERIFY(both.Second.Text.empty());
         QCOMPARE(QString::fromStdString(second ? both.Second.Reason : both.First.Reason), reason);
+    }
+
+    // Every word of a reason or a note comes through the translation: with a
+    // stand-in that writes each Russian letter as "r", none is left; without it
+    // the Russian is back as it was.
+    void translated_data() {
+        reasons_data();
+        QTest::newRow("note") << "x^x-3"
+                              << "Производная верна только там" << true;
+    }
+
+    void translated() {
+        QFETCH(QString, f);
+        const QRegularExpression russian("[А-Яа-яЁё]");
+        const auto said = [&f] {
+            const TDerivatives both = DeriveTwice(f.toStdString());
+            return QString::fromStdString(both.First.Reason + both.First.Note + both.Second.Reason +
+                                          both.Second.Note);
+        };
+        const QString before = said();
+        SetTranslate([&](const char*, const char* source) {
+            return QString::fromUtf8(source).replace(russian, "r").toStdString();
+        });
+        const QString stood = said();
+        SetTranslate({});
+        QVERIFY(before.contains(russian));
+        QVERIFY2(!stood.contains(russian), qPrintable(stood));
+        QCOMPARE(said(), before);
     }
 
     // Random well-formed texts: every derivative found is a text the evaluator

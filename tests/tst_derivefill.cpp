@@ -6,6 +6,7 @@
 
 #include "evaluator/Evaluator.h"
 #include "main/MainWindow.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -37,6 +38,30 @@ struct TableKept {
         return std::memcmp(&Table, &Cells, sizeof Table) == 0 && Where == Position;
     }
 };
+
+// Switches the language and lets every window hear of it before going on.
+void Speak(const char* language) {
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Russian again however a test ends.
+struct RussianAfter {
+    ~RussianAfter() { Speak("ru"); }
+};
+
+// The Russian letters of `shown` that are not among the user's own `input`.
+bool RussianBeyond(QString shown, const QString& input) {
+    for (const QChar own : input)
+        shown.remove(own);
+    return shown.contains(QRegularExpression("[А-Яа-яЁё]"));
+}
+
+QString PlainTip(const QWidget* widget) {
+    QTextDocument tip;
+    tip.setHtml(widget->toolTip());
+    return tip.toPlainText();
+}
 
 } // namespace
 
@@ -134,6 +159,58 @@ class TestDerivativeFill : public ProgramTest {
         QTest::mouseClick(Button(), Qt::LeftButton);
         QCOMPARE(Form1->Edit8->text(), QString("2*x"));
         QCOMPARE(Status()->text(), QString());
+    }
+
+    // The button and the text beside it in English, the text said again at
+    // once after a change of language; back in Russian everything is as it was.
+    void english_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("refused") << "lg(x)-x*x+"
+                                 << "f'(x) and f''(x) left unchanged. The sign “+” at the end "
+                                    "has no number on its right (position 10).";
+        QTest::newRow("not differentiable")
+            << "(0-2)^x"
+            << "f(x) is not differentiable: in “(0-2)^x” x is in the exponent";
+        QTest::newRow("too long") << "(lg(x)+3)^(1/2)"
+                                  << "f''(x) comes out 54 cells long";
+        QTest::newRow("no value") << "x+ln(0-1)"
+                                  << "f(x) cannot be computed at any x: in “ln(0-1)” there is a "
+                                     "logarithm of a negative number.";
+        QTest::newRow("note") << "x^x-3"
+                              << "The derivative holds only where the base “x” is above 0";
+    }
+
+    void english() {
+        QFETCH(QString, f);
+        QFETCH(QString, says);
+        OnTangentPage();
+        SetField(Form1->Edit7, f);
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QWidget* button = Button();
+        const QStringList russian = {Status()->text(),           PlainTip(Status()),
+                                     Status()->accessibleName(), Button()->text(),
+                                     button->accessibleName(),   PlainTip(button)};
+        const RussianAfter guard;
+        Speak("en");
+        QVERIFY2(PlainTip(Status()).contains(says), qPrintable(PlainTip(Status())));
+        for (const QString& shown :
+             {Status()->text(), PlainTip(Status()), Status()->accessibleName(), Button()->text(),
+              button->accessibleName(), PlainTip(button)})
+            QVERIFY2(!RussianBeyond(shown, f), qPrintable(shown));
+        QCOMPARE(Button()->text(), QString("f', f'' from f(x)"));
+        QCOMPARE(Button()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(Button()->fontMetrics().horizontalAdvance(Button()->text()) < Button()->width());
+        QVERIFY(Status()->fontMetrics().horizontalAdvance(Status()->text()) <= Status()->width());
+        // Pressed in English, the same words.
+        const QString english = PlainTip(Status());
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QCOMPARE(PlainTip(Status()), english);
+        Speak("ru");
+        QCOMPARE((QStringList{Status()->text(), PlainTip(Status()), Status()->accessibleName(),
+                              Button()->text(), button->accessibleName(), PlainTip(button)}),
+                 russian);
+        QVERIFY(DialogRecorder::Instance().Dialogs.empty());
     }
 
     // Where the derivative holds only for a positive base, the fields are

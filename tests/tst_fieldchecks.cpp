@@ -8,6 +8,7 @@
 #include "fieldcheck/FieldChecks.h"
 #include "main/MainWindow.h"
 #include "methods/TangentStartWindow.h"
+#include "platform/Language.h"
 #include "tests/support/ReasonTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
@@ -63,6 +64,30 @@ bool MarkedBefore(const QList<TEdit*>& fields) {
     });
 }
 
+// Switches the language and lets every window hear of it before going on.
+void Speak(const char* language) {
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Russian again however a test ends.
+struct RussianAfter {
+    ~RussianAfter() { Speak("ru"); }
+};
+
+// The checks with no pause while it lives.
+struct NoPause {
+    const int Kept = SetTextCheckPause(0);
+    ~NoPause() { SetTextCheckPause(Kept); }
+};
+
+// The Russian letters of `shown` that are not among the user's own `input`.
+bool RussianBeyond(QString shown, const QString& input) {
+    for (const QChar own : input)
+        shown.remove(own);
+    return shown.contains(QRegularExpression("[А-Яа-яЁё]"));
+}
+
 } // namespace
 
 class TestFieldChecks : public ProgramTest {
@@ -116,6 +141,52 @@ class TestFieldChecks : public ProgramTest {
             QCOMPARE(field->text(), text);
             QCOMPARE(field->geometry(), places.takeFirst());
         }
+    }
+
+    // A change of language says every reason again at once in the new language,
+    // with the same mark; back in Russian the reason is as it was.
+    void english_data() { AddReasonRows(); }
+
+    void english() {
+        QFETCH(QString, text);
+        QFETCH(int, place);
+        QFETCH(QString, says);
+        const NoPause quick;
+        TEdit* field = Form1->Edit3;
+        const auto* frame = field->findChild<QWidget*>("checkFrame");
+        SetField(field, kBefore);
+        QTRY_VERIFY(MarkedBefore({field}));
+        Enter(field, text);
+        QTRY_VERIFY(Tip(field) != kBeforeTip);
+        const QString russian = Tip(field);
+        const QString mark = Mark(field);
+        const RussianAfter guard;
+        Speak("en");
+        const QString english = Tip(field);
+        QCOMPARE(english.isEmpty(), russian.isEmpty());
+        QCOMPARE(Mark(field), mark);
+        QVERIFY2(!RussianBeyond(english, text), qPrintable(english));
+        QVERIFY(!RussianBeyond(frame->accessibleName(), ""));
+        if (place > 0)
+            QVERIFY2(english.contains(QString("(position %1)").arg(place)), qPrintable(english));
+        if (!RussianBeyond(says, text)) {
+            const QString quoted = QString(says).replace("«", "“").replace("»", "”");
+            QVERIFY2(english.contains(quoted), qPrintable(english));
+        }
+        Speak("ru");
+        QCOMPARE(Tip(field), russian);
+        QCOMPARE(frame->accessibleName(), QString("Отметка проверки выражения"));
+    }
+
+    // The derivative check's message in English, its numbers as they were.
+    void englishDerivatives() {
+        QTRY_COMPARE(Tip(Form1->Edit8), QString("f'(1,5) = -1,4649, а по f(x) получается -2,7105"));
+        const RussianAfter guard;
+        Speak("en");
+        QCOMPARE(Tip(Form1->Edit8), QString("f'(1,5) = -1,4649, but f(x) gives -2,7105"));
+        QCOMPARE(Tip(Form1->Edit6), QString("f''(1,5) = -3,0234, but f(x) gives -2,193"));
+        Speak("ru");
+        QCOMPARE(Tip(Form1->Edit8), QString("f'(1,5) = -1,4649, а по f(x) получается -2,7105"));
     }
 
     // A g(x) without x: a warning on the iteration page only.

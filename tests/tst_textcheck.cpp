@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "tests/support/ReasonTable.h"
+#include "texts/Words.h"
 
 #include <QtTest>
 
@@ -178,6 +179,31 @@ class TestTextCheck : public QObject {
     void messages() {
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QCOMPARE(QString::fromStdString(CheckText(text.toStdString()).Message), message);
+    }
+
+    // Every word of a message comes through the translation: with a stand-in
+    // that writes each Russian letter as "r", no Russian letter is left but the
+    // user's own; without it the Russian message is back as it was.
+    void translated_data() { messages_data(); }
+
+    void translated() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QRegularExpression russian("[А-Яа-яЁё]");
+        QStringList contexts;
+        SetTranslate([&](const char* context, const char* source) {
+            contexts << context;
+            return QString::fromUtf8(source).replace(russian, "r").toStdString();
+        });
+        const QString stood = QString::fromStdString(CheckText(text.toStdString()).Message);
+        SetTranslate({});
+        QString others = stood;
+        for (const QChar own : text)
+            others.remove(own);
+        QVERIFY2(!others.contains(russian), qPrintable(stood));
+        QVERIFY(!contexts.isEmpty());
+        QCOMPARE(contexts.filter("Checks").size(), contexts.size());
         QCOMPARE(QString::fromStdString(CheckText(text.toStdString()).Message), message);
     }
 
