@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocumentWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,8 +84,8 @@ TSaveAnswer AskWithFileDialog(QWidget* parent, const TSaveQuestion& question) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Файл не сохранён"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Files", "Файл не сохранён"),
+                    text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -109,7 +112,7 @@ std::pair<TFileType, QString> Chosen(const TSaveAnswer& answer, const QList<TFil
 }
 
 QString FailureText(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2")
+    return QCoreApplication::translate("Files", "Не удалось сохранить файл\n%1\n\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -158,8 +161,14 @@ QString SaveAs(QWidget* parent, const QString& caption, const QString& name,
     for (const TFileType& type : types)
         filters << type.Filter;
     QString offered = filter.isEmpty() ? settings.value(kFilterKey).toString() : filter;
-    if (!filters.contains(offered))
-        offered = filters.first();
+    // A filter chosen in another language is known by its suffixes.
+    if (!filters.contains(offered)) {
+        const QStringList suffixes = FilterSuffixes(offered);
+        const auto same = std::find_if(filters.begin(), filters.end(), [&](const QString& f) {
+            return FilterSuffixes(f) == suffixes;
+        });
+        offered = same != filters.end() ? *same : filters.first();
+    }
     const QString folder =
         settings
             .value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

@@ -2,6 +2,8 @@
 #include "main/MainWindow.h"
 #include "methods/BisectionWindow.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 void TBisectionGraph::Start() {
@@ -44,7 +46,8 @@ TGraphPicture TBisectionGraph::Picture() const {
         return picture;
 
     if (step.FC && !step.End)
-        picture.Bands << TGraphBand{step.NewA, step.NewB, QStringLiteral("оставленная половина"),
+        picture.Bands << TGraphBand{step.NewA, step.NewB,
+                                    QCoreApplication::translate("Graph", "оставленная половина"),
                                     GraphColors::Kept};
     picture.Bands << ToleranceBand(step.C, eps_, step.N);
     TGraphMarks values;

@@ -2,6 +2,8 @@
 #include "main/MainWindow.h"
 #include "methods/ChordWindow.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 void TChordGraph::Start() {
@@ -26,11 +28,12 @@ TGraphPicture TChordGraph::Picture() const {
     TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
                                   std::max(step.A, step.B) + margin);
     if (!step.End)
-        picture.Bands << TGraphBand{step.NewA, step.NewB, QStringLiteral("новый отрезок"),
+        picture.Bands << TGraphBand{step.NewA, step.NewB,
+                                    QCoreApplication::translate("Graph", "новый отрезок"),
                                     GraphColors::Kept};
     picture.Bands << ToleranceBand(step.X, eps_, step.N);
     picture.Paths << TGraphPath{{QPointF(step.A, step.FA), QPointF(step.B, step.FB)},
-                                QStringLiteral("хорда"),
+                                QCoreApplication::translate("Graph", "хорда"),
                                 GraphColors::Method};
 
     TGraphMarks ends;

@@ -2,6 +2,8 @@
 #include "main/MainWindow.h"
 #include "methods/CombinedWindow.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,14 +32,16 @@ TGraphPicture TCombinedGraph::Picture() const {
     const double margin = std::fabs(step.B - step.A) / 4;
     TGraphPicture picture = Curve(QStringLiteral("f(x)"), std::min(step.A, step.B) - margin,
                                   std::max(step.A, step.B) + margin);
-    picture.Bands << TGraphBand{step.NewA, step.NewB, QStringLiteral("новый отрезок"),
+    picture.Bands << TGraphBand{step.NewA, step.NewB,
+                                QCoreApplication::translate("Graph", "новый отрезок"),
                                 GraphColors::Kept};
     const double x = step.TangentAtA ? step.A : step.B;
     const double f = step.TangentAtA ? step.FA : step.FB;
-    picture.Lines << TGraphLine{step.DF, f - step.DF * x, QStringLiteral("касательная"),
+    picture.Lines << TGraphLine{step.DF, f - step.DF * x,
+                                QCoreApplication::translate("Graph", "касательная"),
                                 GraphColors::Method};
     picture.Paths << TGraphPath{{QPointF(step.A, step.FA), QPointF(step.B, step.FB)},
-                                QStringLiteral("хорда"),
+                                QCoreApplication::translate("Graph", "хорда"),
                                 GraphColors::Earlier};
     TGraphMarks ends;
     ends.Color = GraphColors::Ends;

@@ -4,6 +4,8 @@
 #include "methods/StepWindow.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
+
 void TGeometry::Restart(const QString& function) {
     function_ = function;
     eps_ = Eps;
@@ -21,8 +23,8 @@ TGraphPicture TGeometry::Curve(const QString& name, double from, double to) cons
 TGraphPicture StepPicture(const TGeometry& geometry, const QString& fault) {
     TGraphPicture picture = geometry.Picture();
     if (!fault.isEmpty())
-        picture.Note = "Вычисление прервано: " +
-                       QString::fromStdString(DefaultErrorBoxText(fault.toStdString()));
+        picture.Note = QCoreApplication::translate("Graph", "Вычисление прервано: %1")
+                           .arg(QString::fromStdString(DefaultErrorBoxText(fault.toStdString())));
     return picture;
 }
 

@@ -2,7 +2,9 @@
 
 #include "graph/GraphView.h"
 #include "methods/StepWindow.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -38,7 +40,6 @@ void ShowGraphs(bool shown) {
 TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     : QWidget(window), geometry_(std::move(geometry)) {
     setObjectName(QStringLiteral("graphPanel"));
-    setAccessibleName(QStringLiteral("График"));
     draw_.setSingleShot(true);
     draw_.setInterval(0);
     connect(&draw_, &QTimer::timeout, this, &TGraphPanel::Draw);
@@ -46,15 +47,13 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     layout->setContentsMargins(0, 6, 6, 6);
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("sidePanelTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Вкладки панели"));
     tabs_->setDocumentMode(true);
     tabs_->setTabBarAutoHide(true);
     graphPage_ = new QWidget;
     graphPage_->setObjectName(QStringLiteral("graphPage"));
-    graphPage_->setAccessibleName(QStringLiteral("График"));
     auto* graphLayout = new QVBoxLayout(graphPage_);
     graphLayout->setContentsMargins(0, 0, 0, 0);
-    tabs_->addTab(graphPage_, QStringLiteral("График"));
+    tabs_->addTab(graphPage_, QString());
     layout->addWidget(tabs_);
     // The graph left behind while another page was on view is drawn on return.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
@@ -62,11 +61,9 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
             draw_.start();
     });
 
-    button_ = new QPushButton(QStringLiteral("График"));
+    button_ = new QPushButton;
     button_->setObjectName(QStringLiteral("graphButton"));
-    button_->setAccessibleName(QStringLiteral("График"));
     button_->setCheckable(true);
-    button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // The window's own buttons keep the focus and the Enter key.
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::TabFocus);
@@ -87,7 +84,21 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     window->SetSidePanel(this);
     window->AddToStrip(button_);
     setVisible(shown);
-    UpdateTip();
+    KeepWords(this, [this] {
+        const QString graph = QCoreApplication::translate("Graph", "График");
+        setAccessibleName(graph);
+        tabs_->setAccessibleName(QCoreApplication::translate("Graph", "Вкладки панели"));
+        graphPage_->setAccessibleName(graph);
+        tabs_->setTabText(tabs_->indexOf(graphPage_), graph);
+        // A new text takes the button's shortcut away.
+        button_->setText(graph);
+        button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        button_->setAccessibleName(graph);
+        UpdateTip();
+        // The graph on view keeps its place and takes the new words.
+        if (view_ && !stale_)
+            view_->Retell(Picture());
+    });
 }
 
 TGraphPanel::~TGraphPanel() = default;
@@ -113,11 +124,12 @@ QSize TGraphPanel::minimumSizeHint() const {
 // The window keeps the graph's room for its own texts (long formulas on a
 // small screen): the pressed button says why no graph is shown.
 void TGraphPanel::UpdateTip() {
-    const QString tip = QStringLiteral("Показать или скрыть график (Ctrl+G)");
+    const QString tip = QCoreApplication::translate("Graph", "Показать или скрыть график (Ctrl+G)");
     if (button_->isChecked() && width() < minimumSizeHint().width())
-        SetPlainToolTip(button_, QStringLiteral("Графику нет места: окну нужна вся ширина "
-                                                "экрана.\n") +
-                                     tip);
+        SetPlainToolTip(button_,
+                        QCoreApplication::translate("Graph", "Графику нет места: окну нужна вся "
+                                                             "ширина экрана.\n") +
+                            tip);
     else
         SetPlainToolTip(button_, tip);
 }
@@ -162,11 +174,15 @@ void TGraphPanel::paintEvent(QPaintEvent* event) {
         draw_.start();
 }
 
+TGraphPicture TGraphPanel::Picture() const {
+    return StepPicture(*geometry_, faults_.isEmpty() ? QString() : faults_.last());
+}
+
 void TGraphPanel::Draw() {
     if (!isVisible() || tabs_->currentWidget() != graphPage_)
         return;
     stale_ = false;
-    View()->Show(StepPicture(*geometry_, faults_.isEmpty() ? QString() : faults_.last()));
+    View()->Show(Picture());
     view_->show();
 }
 

@@ -50,6 +50,8 @@ class TGraphPanel : public QWidget {
     // Draws once the window has painted, on view or when it comes into view.
     void Changed();
     void Draw();
+    // What the graph shows after the window's latest step.
+    TGraphPicture Picture() const;
     // The button's tooltip, which tells when the window leaves the graph no room.
     void UpdateTip();
 

@@ -1,12 +1,14 @@
 #include "graph/GraphView.h"
 
 #include "files/SaveFiles.h"
+#include "platform/Language.h"
 #include "texts/NumberTexts.h"
 
 #include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -189,7 +191,6 @@ void Widen(double& low, double& high) {
 
 TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("graphView"));
-    setAccessibleName(QStringLiteral("График функции"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     // Reached by Tab only, after the window's own controls, so that the
@@ -244,7 +245,6 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("graphNote"));
-    note_->setAccessibleName(QStringLiteral("Примечание к графику"));
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->setFont(small);
@@ -252,16 +252,23 @@ TGraphView::TGraphView(QWidget* parent) : QChartView(parent) {
         "background: rgba(255, 250, 205, 230); border: 1px solid #c8b560; padding: 2px;"));
     note_->hide();
 
-    fit_ = new QAction(QStringLiteral("Показать всё"), this);
+    fit_ = new QAction(this);
     fit_->setObjectName(QStringLiteral("graphFit"));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fit_, &QAction::triggered, this, &TGraphView::Fit);
-    savePng_ = new QAction(QStringLiteral("Сохранить как PNG…"), this);
+    savePng_ = new QAction(this);
     savePng_->setObjectName(QStringLiteral("graphSavePng"));
     connect(savePng_, &QAction::triggered, this, [this] { SaveAs(TFileFormat::Png); });
-    saveSvg_ = new QAction(QStringLiteral("Сохранить как SVG…"), this);
+    saveSvg_ = new QAction(this);
     saveSvg_->setObjectName(QStringLiteral("graphSaveSvg"));
     connect(saveSvg_, &QAction::triggered, this, [this] { SaveAs(TFileFormat::Svg); });
+    KeepWords(this, [this] {
+        setAccessibleName(QCoreApplication::translate("Graph", "График функции"));
+        note_->setAccessibleName(QCoreApplication::translate("Graph", "Примечание к графику"));
+        fit_->setText(QCoreApplication::translate("Graph", "Показать всё"));
+        savePng_->setText(QCoreApplication::translate("Graph", "Сохранить как PNG…"));
+        saveSvg_->setText(QCoreApplication::translate("Graph", "Сохранить как SVG…"));
+    });
 }
 
 TGraphView::~TGraphView() = default;
@@ -286,6 +293,11 @@ void TGraphView::Show(const TGraphPicture& picture) {
             labels_.push_back({label, marks.Points[i]});
         }
     Fit();
+}
+
+void TGraphView::Retell(const TGraphPicture& picture) {
+    picture_ = picture;
+    Redraw();
 }
 
 void TGraphView::Fit() {
@@ -529,10 +541,12 @@ void TGraphView::UpdateNote() {
     if (!picture_.Note.isEmpty())
         notes << picture_.Note;
     if (sampler_ && sampler_->Refused())
-        notes << QStringLiteral("Выражение %1 не разобрано: кривая не строится.")
+        notes << QCoreApplication::translate("Graph",
+                                             "Выражение %1 не разобрано: кривая не строится.")
                      .arg(picture_.FunctionName);
     else if (sampler_ && !curveDrawn_)
-        notes << QStringLiteral("На видимом участке кривой %1 нет.").arg(picture_.FunctionName);
+        notes << QCoreApplication::translate("Graph", "На видимом участке кривой %1 нет.")
+                     .arg(picture_.FunctionName);
     note_->setText(notes.join(QLatin1Char('\n')));
     note_->setVisible(!notes.isEmpty());
     if (!notes.isEmpty())
@@ -639,7 +653,7 @@ void TGraphView::WritePicture(TFileFormat format, QIODevice& device) {
     svg.setOutputDevice(&device);
     svg.setSize(size());
     svg.setViewBox(rect());
-    svg.setTitle(QStringLiteral("График"));
+    svg.setTitle(QCoreApplication::translate("Graph", "График"));
     QPainter painter(&svg);
     QWidget::render(&painter);
 }
@@ -655,15 +669,16 @@ bool TGraphView::SaveSvg(const QString& path) {
 }
 
 void TGraphView::SaveAs(TFileFormat format) {
-    static const QList<TFileType> types{
-        {TFileFormat::Png, QStringLiteral("Рисунок PNG (*.png)")},
-        {TFileFormat::Svg, QStringLiteral("Рисунок SVG (*.svg)")},
+    const QList<TFileType> types{
+        {TFileFormat::Png, QCoreApplication::translate("Graph", "Рисунок PNG (*.png)")},
+        {TFileFormat::Svg, QCoreApplication::translate("Graph", "Рисунок SVG (*.svg)")},
     };
     const auto offered = std::find_if(types.begin(), types.end(), [format](const TFileType& type) {
         return type.Format == format;
     });
     ::SaveAs(
-        this, QStringLiteral("Сохранить график"), QStringLiteral("график"), types,
+        this, QCoreApplication::translate("Graph", "Сохранить график"),
+        QCoreApplication::translate("Graph", "график"), types,
         [this](TFileFormat chosen, QIODevice& device) { WritePicture(chosen, device); },
         offered->Filter);
 }

@@ -30,6 +30,9 @@ class TGraphView : public QChartView {
 
     // Draws `picture` and fits the view to it.
     void Show(const TGraphPicture& picture);
+    // Takes the words of `picture`, the one on view told in another language,
+    // leaving the part of the plane on view as it is.
+    void Retell(const TGraphPicture& picture);
     // Fits the view to everything drawn.
     void Fit();
 

@@ -2,6 +2,8 @@
 #include "main/MainWindow.h"
 #include "methods/IterationWindow.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void TIterationGraph::Start() {
@@ -24,7 +26,7 @@ TGraphPicture TIterationGraph::Picture() const {
         return picture;
     double low = steps_.front().X;
     double high = low;
-    TGraphPath stairs{{}, QStringLiteral("лестница"), GraphColors::Method};
+    TGraphPath stairs{{}, QCoreApplication::translate("Graph", "лестница"), GraphColors::Method};
     TGraphMarks earlier = EarlierMarks();
     for (const TIterationGraphStep& step : steps_) {
         low = std::min({low, step.X, step.G});

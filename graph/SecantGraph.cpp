@@ -2,6 +2,8 @@
 #include "main/MainWindow.h"
 #include "methods/SecantWindow.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +39,8 @@ TGraphPicture TSecantGraph::Picture() const {
     // The secant runs on past its two points to the axis.
     if (step.X1 != step.X0) {
         const double slope = (step.F1 - step.F0) / (step.X1 - step.X0);
-        picture.Lines << TGraphLine{slope, step.F1 - slope * step.X1, QStringLiteral("секущая"),
+        picture.Lines << TGraphLine{slope, step.F1 - slope * step.X1,
+                                    QCoreApplication::translate("Graph", "секущая"),
                                     GraphColors::Method};
     }
     TGraphMarks points;

@@ -3,6 +3,8 @@
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,7 +80,8 @@ TGraphPicture TTangentGraph::Picture() const {
     picture.From = low - (high - low) / 4;
     picture.To = high + (high - low) / 4;
     picture.Bands << ToleranceBand(step.XN, eps_, step.N);
-    picture.Lines << TGraphLine{step.DF, step.F - step.DF * step.X, QStringLiteral("касательная"),
+    picture.Lines << TGraphLine{step.DF, step.F - step.DF * step.X,
+                                QCoreApplication::translate("Graph", "касательная"),
                                 GraphColors::Method};
     picture.Paths << way;
     TGraphMarks touch;

@@ -4,6 +4,7 @@
 #include "graph/Graphs.h"
 #include "main/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -65,7 +66,10 @@ void TSolutionRecorder::Start() {
     record_.Inputs = reading_.Inputs();
     record_.Places = Digits + 1;
     record_.Date = QDate::currentDate();
-    record_.Table.Columns = reading_.Columns;
+    // Named in the language of the windows' texts that the record keeps.
+    for (const QString& column : reading_.Columns)
+        record_.Table.Columns << QCoreApplication::translate("Solution",
+                                                             column.toUtf8().constData());
     marks_.clear();
 }
 

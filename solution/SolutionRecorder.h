@@ -26,6 +26,8 @@ struct TWindowReading {
 
 struct TMethodReading {
     int Page = 0; // the main window's page: the method's name
+    // The iteration table's columns as the program writes them; the record
+    // has them in the language on view when a solution begins.
     QStringList Columns;
     // The input, read from the main window's fields when a solution begins.
     std::function<QList<TInput>()> Inputs;

@@ -1,21 +1,23 @@
 #include "solution/SolutionRecords.h"
 
+#include "files/SaveFiles.h"
 #include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
 #include "methods/BisectionWindow.h"
+#include "methods/ChordWindow.h"
+#include "methods/CombinedWindow.h"
 #include "methods/IterationWindow.h"
 #include "methods/SecantWindow.h"
-#include "methods/CombinedWindow.h"
+#include "methods/TangentStartWindow.h"
+#include "methods/TangentWindow.h"
+#include "platform/Language.h"
 #include "search/FunctionTableWindow.h"
-#include "files/SaveFiles.h"
 #include "solution/SolutionRecorder.h"
 #include "solution/SolutionTexts.h"
 #include "texts/NumberTexts.h"
 #include "theoryview/TheoryInputs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -38,8 +40,10 @@ QString Shown(double value) {
 
 // The theory's columns of the iteration table: the bound of the step, |f(x(n))|/m1,
 // the true error and the order p(n), which a row gets once the next step is known.
-const QStringList TheoryColumns{QStringLiteral("оценка |x(n) − ξ|"), QStringLiteral("|f(x(n))|/m₁"),
-                                QStringLiteral("|x(n) − ξ|"), QStringLiteral("p(n)")};
+// The recorder names the columns in the language on view.
+const QStringList TheoryColumns{QT_TRANSLATE_NOOP("Solution", "оценка |x(n) − ξ|"),
+                                QStringLiteral("|f(x(n))|/m₁"), QStringLiteral("|x(n) − ξ|"),
+                                QStringLiteral("p(n)")};
 
 class TTheoryColumns {
   public:
@@ -195,7 +199,8 @@ TMethodReading Secant() {
 TMethodReading Combined() {
     const TMetodKomb* w = MetodKomb;
     return {5,
-            {kN, "a", "b", QStringLiteral("касательная из"), QStringLiteral("|a − b|")},
+            {kN, "a", "b", QT_TRANSLATE_NOOP("Solution", "касательная из"),
+             QStringLiteral("|a − b|")},
             [] {
                 return QList<TInput>{Field("f(x)", Form1->Edit26),   Field("f'(x)", Form1->Edit27),
                                      Field("f''(x)", Form1->Edit28), Field("a", Form1->Edit23),
@@ -213,16 +218,15 @@ TMethodReading Combined() {
 
 // --- The ways out
 
-const QList<TFileType>& SolutionFileTypes() {
-    static const QList<TFileType> types{
+QList<TFileType> SolutionFileTypes() {
+    return {
         {TFileFormat::Pdf, QStringLiteral("PDF (*.pdf)")},
-        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
+        {TFileFormat::Text, QCoreApplication::translate("Solution", "Текст (*.txt)")},
         {TFileFormat::Html, QStringLiteral("HTML (*.html *.htm)")},
-        {TFileFormat::Csv, QStringLiteral("Таблица итераций CSV (*.csv)")},
+        {TFileFormat::Csv, QCoreApplication::translate("Solution", "Таблица итераций CSV (*.csv)")},
         {TFileFormat::Latex, QStringLiteral("LaTeX (*.tex)")},
-        {TFileFormat::Odt, QStringLiteral("Документ ODF (*.odt)")},
+        {TFileFormat::Odt, QCoreApplication::translate("Solution", "Документ ODF (*.odt)")},
     };
-    return types;
 }
 
 void CopyRecord(const TSolutionRecord& record) {
@@ -279,9 +283,10 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
 }
 
 void SaveRecord(QWidget* window, const TSolutionRecord& record) {
-    SaveAs(
-        window, QStringLiteral("Сохранить решение"), record.Method, SolutionFileTypes(),
-        [&record](TFileFormat format, QIODevice& device) { WriteRecord(record, format, device); });
+    SaveAs(window, QCoreApplication::translate("Solution", "Сохранить решение"), record.Method,
+           SolutionFileTypes(), [&record](TFileFormat format, QIODevice& device) {
+               WriteRecord(record, format, device);
+           });
 }
 
 void PrintRecord(QWidget* window, const TSolutionRecord& record) {
@@ -291,16 +296,20 @@ void PrintRecord(QWidget* window, const TSolutionRecord& record) {
 }
 
 // A button of the strip whose click runs `action` through the handler guard;
-// its tooltip names it and the keys of `shortcut`.
-void StripButton(TForm* window, const QString& text, const QString& name,
-                 const QString& accessibleName, const QShortcut* shortcut,
-                 const std::function<void()>& action) {
-    auto* button = new QPushButton(text);
+// its tooltip names it and the keys of `shortcut`. `text` and `accessibleName`
+// are put in the language on view.
+void StripButton(TForm* window, const char* text, const QString& name, const char* accessibleName,
+                 const QShortcut* shortcut, const std::function<void()>& action) {
+    auto* button = new QPushButton;
     button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
+    KeepWords(button, [button, text, accessibleName, shortcut] {
+        const QString accessible = QCoreApplication::translate("Solution", accessibleName);
+        button->setText(QCoreApplication::translate("Solution", text));
+        button->setAccessibleName(accessible);
+        SetPlainToolTip(button, accessible + " (" +
+                                    shortcut->key().toString(QKeySequence::NativeText) + ")");
+    });
     button->setAutoDefault(false);
-    SetPlainToolTip(button, accessibleName + " (" +
-                                shortcut->key().toString(QKeySequence::NativeText) + ")");
     QObject::connect(button, &QPushButton::clicked, window, [action] { RunHandler(action); });
     window->AddToStrip(button);
 }
@@ -325,27 +334,26 @@ void AddSolutionButtons(const TSolutionRecorder* recorder) {
                                                    if (!CopySelectedText(window))
                                                        copy();
                                                });
-    StripButton(window, QStringLiteral("Копировать"), QStringLiteral("copySolution"),
-                QStringLiteral("Копировать решение"), copyKeys, copy);
+    StripButton(window, QT_TRANSLATE_NOOP("Solution", "Копировать"), QStringLiteral("copySolution"),
+                QT_TRANSLATE_NOOP("Solution", "Копировать решение"), copyKeys, copy);
     StripButton(
-        window, QStringLiteral("Сохранить…"), QStringLiteral("saveSolution"),
-        QStringLiteral("Сохранить решение в файл"),
+        window, QT_TRANSLATE_NOOP("Solution", "Сохранить…"), QStringLiteral("saveSolution"),
+        QT_TRANSLATE_NOOP("Solution", "Сохранить решение в файл"),
         WindowShortcut(window, QKeySequence::Save, QStringLiteral("saveSolutionKeys"), save), save);
     StripButton(
-        window, QStringLiteral("Печать…"), QStringLiteral("printSolution"),
-        QStringLiteral("Печатать решение"),
+        window, QT_TRANSLATE_NOOP("Solution", "Печать…"), QStringLiteral("printSolution"),
+        QT_TRANSLATE_NOOP("Solution", "Печатать решение"),
         WindowShortcut(window, QKeySequence::Print, QStringLiteral("printSolutionKeys"), print),
         print);
 }
 
 // --- The function table
 
-const QList<TFileType>& TableFileTypes() {
-    static const QList<TFileType> types{
+QList<TFileType> TableFileTypes() {
+    return {
         {TFileFormat::Csv, QStringLiteral("CSV (*.csv)")},
-        {TFileFormat::Text, QStringLiteral("Текст (*.txt)")},
+        {TFileFormat::Text, QCoreApplication::translate("Solution", "Текст (*.txt)")},
     };
-    return types;
 }
 
 void WriteTableRows(const QStringList& lines, TFileFormat format, QIODevice& device) {
@@ -358,15 +366,15 @@ void WriteTableRows(const QStringList& lines, TFileFormat format, QIODevice& dev
 void AddTableButton(TGet_ab* window) {
     const auto save = [window] {
         const QStringList lines = window->Memo1->Lines();
-        SaveAs(window, QStringLiteral("Сохранить таблицу значений"),
-               QStringLiteral("Таблица значений f(x)"), TableFileTypes(),
+        SaveAs(window, QCoreApplication::translate("Solution", "Сохранить таблицу значений"),
+               QCoreApplication::translate("Solution", "Таблица значений f(x)"), TableFileTypes(),
                [&lines](TFileFormat format, QIODevice& device) {
                    WriteTableRows(lines, format, device);
                });
     };
     StripButton(
-        window, QStringLiteral("Сохранить…"), QStringLiteral("saveTableRows"),
-        QStringLiteral("Сохранить строки таблицы в файл"),
+        window, QT_TRANSLATE_NOOP("Solution", "Сохранить…"), QStringLiteral("saveTableRows"),
+        QT_TRANSLATE_NOOP("Solution", "Сохранить строки таблицы в файл"),
         WindowShortcut(window, QKeySequence::Save, QStringLiteral("saveTableRowsKeys"), save),
         save);
 }

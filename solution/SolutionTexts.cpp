@@ -1,8 +1,10 @@
 #include "solution/SolutionTexts.h"
 
 #include "graph/Graphs.h"
+#include "platform/Language.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -11,6 +13,9 @@
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+// The words around what the windows showed are those of the language on view
+// when the record is handed out; the shown texts stay as they were recorded.
 
 // A run of text, raised or on the line.
 struct TSpan {
@@ -86,16 +91,17 @@ QString InputLine(const TInput& input) {
 }
 
 QString PlacesLine(const TSolutionRecord& record) {
-    return QStringLiteral("Знаков после запятой: %1").arg(record.Places);
+    return QCoreApplication::translate("Solution", "Знаков после запятой: %1").arg(record.Places);
 }
 
 QString DateLine(const TSolutionRecord& record) {
-    return "Дата: " + record.Date.toString(kDateFormat);
+    return QCoreApplication::translate("Solution", "Дата: %1")
+        .arg(record.Date.toString(kDateFormat));
 }
 
 QString StepTitle(const TRecordStep& step) {
-    return step.Number == 0 ? QStringLiteral("Начальное приближение x(0)")
-                            : QStringLiteral("Шаг %1").arg(step.Number);
+    return step.Number == 0 ? QCoreApplication::translate("Solution", "Начальное приближение x(0)")
+                            : QCoreApplication::translate("Solution", "Шаг %1").arg(step.Number);
 }
 
 // The evaluator's refusals, a repeated one once with its count.
@@ -105,7 +111,8 @@ QStringList MessageLines(const TRecordStep& step) {
         qsizetype same = 1;
         while (i + same < step.Messages.size() && step.Messages.at(i + same) == step.Messages.at(i))
             ++same;
-        QString line = "Сообщение: " + step.Messages.at(i);
+        QString line =
+            QCoreApplication::translate("Solution", "Сообщение: %1").arg(step.Messages.at(i));
         if (same > 1)
             line += QStringLiteral(" (×%1)").arg(same);
         lines << line;
@@ -115,14 +122,17 @@ QStringList MessageLines(const TRecordStep& step) {
 }
 
 QString FaultLine(const TRecordStep& step) {
-    return "Ошибка: " + step.Fault;
+    return QCoreApplication::translate("Solution", "Ошибка: %1").arg(step.Fault);
 }
 
-const QString kTableTitle = QStringLiteral("Таблица итераций");
+QString TableTitle() {
+    return QCoreApplication::translate("Solution", "Таблица итераций");
+}
 
 QString Footer(const TSolutionRecord& record) {
-    return record.Root.isEmpty() ? QStringLiteral("Решение не закончено.")
-                                 : "Ответ: " + record.Root;
+    return record.Root.isEmpty()
+               ? QCoreApplication::translate("Solution", "Решение не закончено.")
+               : QCoreApplication::translate("Solution", "Ответ: %1").arg(record.Root);
 }
 
 // --- Plain text
@@ -221,7 +231,7 @@ constexpr qsizetype kDrawnGraphs = 50;
 QString GraphParagraph(const TRecordStep& step) {
     return "<p class=\"graph\">" +
            HtmlPicture(GraphImage(step.Graph, kGraphSize, kGraphScale), kGraphSize,
-                       "График: " + StepTitle(step)) +
+                       QCoreApplication::translate("Solution", "График: %1").arg(StepTitle(step))) +
            "</p>";
 }
 
@@ -345,15 +355,23 @@ QString LatexTable(const TIterationTable& table) {
     return lines.join(QLatin1Char('\n'));
 }
 
-const char* const kLatexPreamble = "\\documentclass[a4paper,11pt]{article}\n"
-                                   "\\usepackage[T2A]{fontenc}\n"
-                                   "\\usepackage[utf8]{inputenc}\n"
-                                   "\\usepackage[russian]{babel}\n"
-                                   "\\usepackage{textcomp}\n"
+const char* const kLatexPackages = "\\usepackage{textcomp}\n"
                                    "\\usepackage[fleqn]{amsmath}\n"
                                    "\\usepackage{longtable}\n"
                                    "\\usepackage[margin=15mm]{geometry}\n"
                                    "\\setlength{\\parindent}{0pt}\n";
+
+// The document's language, for hyphenation; Russian stays at hand for what
+// the windows showed in it.
+QString LatexPreamble() {
+    const QString babel = Language() == QLatin1String("ru") ? QStringLiteral("russian")
+                                                            : QStringLiteral("russian,english");
+    return "\\documentclass[a4paper,11pt]{article}\n"
+           "\\usepackage[T2A]{fontenc}\n"
+           "\\usepackage[utf8]{inputenc}\n"
+           "\\usepackage[" +
+           babel + "]{babel}\n" + kLatexPackages;
+}
 
 } // namespace
 
@@ -370,14 +388,14 @@ QString PlainText(const TSolutionRecord& record) {
         if (!step.Fault.isEmpty())
             lines << FaultLine(step);
     }
-    lines << QString() << kTableTitle << PlainTable(record.Table);
+    lines << QString() << TableTitle() << PlainTable(record.Table);
     lines << QString() << Footer(record);
     return lines.join(QLatin1Char('\n')) + "\n";
 }
 
 QString HtmlPage(const QString& title, const QStringList& body) {
     const QStringList lines{"<!DOCTYPE html>",
-                            "<html lang=\"ru\">",
+                            "<html lang=\"" + Language() + "\">",
                             "<head>",
                             "<meta charset=\"utf-8\">",
                             "<title>" + Escaped(title) + "</title>",
@@ -429,22 +447,21 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
         if (i < kDrawnGraphs - 1 || i == count - 1)
             lines << GraphParagraph(step);
         else if (i == kDrawnGraphs - 1)
-            lines << Div(QStringLiteral("Графики шагов с %1-го по %2-й не показаны: их слишком много "
-                                        "для одного файла.")
+            lines << Div(QCoreApplication::translate("Solution",
+                                                     "Графики шагов с %1-го по %2-й не показаны: "
+                                                     "их слишком много для одного файла.")
                              .arg(record.Steps.at(i).Number)
                              .arg(record.Steps.at(count - 2).Number));
     }
-    lines << "<h2>" + kTableTitle + "</h2>" << HtmlTable(record.Table.Columns, record.Table.Rows)
+    lines << "<h2>" + Escaped(TableTitle()) + "</h2>"
+          << HtmlTable(record.Table.Columns, record.Table.Rows)
           << "<p><b>" + Escaped(Footer(record)) + "</b></p>";
     return HtmlPage(record.Method, lines);
 }
 
 QString Latex(const TSolutionRecord& record) {
-    QStringList lines{QString::fromUtf8(kLatexPreamble),
-                      "\\title{" + LatexEscaped(record.Method) + "}",
-                      "\\date{}",
-                      "\\begin{document}",
-                      "\\section*{" + LatexEscaped(record.Method) + "}"};
+    QStringList lines{LatexPreamble(), "\\title{" + LatexEscaped(record.Method) + "}", "\\date{}",
+                      "\\begin{document}", "\\section*{" + LatexEscaped(record.Method) + "}"};
     for (const TInput& input : record.Inputs)
         lines << LatexLine(InputLine(input));
     lines << LatexLine(PlacesLine(record)) << LatexLine(DateLine(record));
@@ -457,9 +474,10 @@ QString Latex(const TSolutionRecord& record) {
         if (!step.Fault.isEmpty())
             lines << "\\textbf{" + LatexEscaped(FaultLine(step)) + "}\\par";
     }
-    lines << QString() << "\\subsection*{" + LatexEscaped(kTableTitle) + "}"
+    lines << QString() << "\\subsection*{" + LatexEscaped(TableTitle()) + "}"
           << LatexTable(record.Table) << QString()
-          << "\\textbf{" + LatexEscaped(Footer(record)) + "}" << "\\end{document}";
+          << "\\textbf{" + LatexEscaped(Footer(record)) + "}"
+          << "\\end{document}";
     return lines.join(QLatin1Char('\n')) + "\n";
 }
 

@@ -8,12 +8,13 @@
 #include "graph/GraphView.h"
 #include "graph/MethodGraphs.h"
 #include "main/MainWindow.h"
+#include "methods/BisectionWindow.h"
 #include "methods/ChordWindow.h"
+#include "methods/IterationWindow.h"
 #include "methods/TangentStartWindow.h"
 #include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "texts/NumberTexts.h"
@@ -29,10 +30,12 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -121,6 +124,30 @@ bool SolveOn(int page, const QStringList& fields, const std::function<void(TForm
     });
     QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
     return ran && !driver.TimedOut();
+}
+
+// Switches every window to `language` at once, as the language switch does.
+void Speak(const QString& language) {
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Every word of a window's graph: its panel, button, tab and menu, the names
+// in its legend and its note.
+QStringList GraphWords(const TForm* window) {
+    TGraphPanel* panel = PanelOf(window);
+    TGraphView* view = panel->View();
+    QStringList words{panel->accessibleName(),    panel->Tabs()->accessibleName(),
+                      panel->Tabs()->tabText(0),  panel->Button()->text(),
+                      panel->Button()->toolTip(), panel->Button()->accessibleName(),
+                      view->accessibleName(),     view->Note()};
+    for (const QWidget* child : view->findChildren<QWidget*>())
+        words << child->accessibleName();
+    for (const QAction* action : view->findChildren<QAction*>())
+        words << action->text();
+    for (const QAbstractSeries* series : view->chart()->series())
+        words << series->name();
+    return words;
 }
 
 // Presses "Далее >>>" once.
@@ -731,6 +758,53 @@ class TestGraph : public QObject {
             QVERIFY(y->min() < 0 && y->max() > 0);
             QVERIFY(!Series(view, "f(x)").isEmpty());
         }));
+    }
+
+    void speaksEnglish_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("chord step") << 0 << ChordDefaults << "chord";
+        QTest::newRow("bisection step") << 2 << BisectionDefaults << "half kept";
+        QTest::newRow("fault") << 0
+                               << QStringList{"1,5", "2", "0,001", "x^3-2*x^2+3*x-5+0/(x-1,8406)"}
+                               << "Computation stopped: ";
+        QTest::newRow("refused text")
+            << 3 << QStringList{"2", "0,001", "(lg(x)+3)^(1/2"} << "could not be read";
+    }
+
+    // Switched to English with a graph on view, the graph keeps the part of
+    // the plane it shows and speaks English in its legend, note, button and
+    // menu; back in Russian, every word is as it was.
+    void speaksEnglish() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, english);
+        const auto russianAgain = qScopeGuard([] { Speak("ru"); });
+        QStringList russian, translated, back;
+        bool kept = false;
+        QVERIFY(SolveOn(page, fields, [&](TForm* window) {
+            if (auto* next = window->findChild<TButton*>())
+                Press(next);
+            TGraphView* view = ViewOf(window);
+            Wheel(view, 1);
+            QCoreApplication::processEvents();
+            const QCategoryAxis* x = Axis(view, Qt::Horizontal);
+            const std::pair<double, double> range{x->min(), x->max()};
+            russian = GraphWords(window);
+            Speak("en");
+            translated = GraphWords(window);
+            kept = range == std::make_pair(x->min(), x->max());
+            Speak("ru");
+            back = GraphWords(window);
+        }));
+        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+        for (const QString& word : translated)
+            QVERIFY2(!word.contains(cyrillic), qPrintable(word));
+        QVERIFY2(translated.join('\n').contains(english), qPrintable(translated.join('\n')));
+        QVERIFY(translated.contains("Graph"));
+        QVERIFY(kept);
+        QCOMPARE(back, russian);
     }
 
     // The graph saved as PNG and as SVG.

@@ -11,6 +11,7 @@
 #include "methods/IterationWindow.h"
 #include "search/FunctionTableWindow.h"
 #include "files/SaveFiles.h"
+#include "platform/Language.h"
 #include "solution/SolutionRecords.h"
 #include "solution/SolutionTexts.h"
 #include "tests/support/TestSupport.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -302,6 +304,21 @@ QByteArray ZipEntry(const QByteArray& zip, const QString& name) {
         at = data + packed;
     }
     return {};
+}
+
+// Switches every window to `language` at once, as the language switch does.
+void Speak(const QString& language) {
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The words of the strip's buttons of the record: texts, tooltips, accessible names.
+QStringList StripWords(const QWidget* window) {
+    QStringList words;
+    for (const char* name : {"copySolution", "saveSolution", "printSolution", "saveTableRows"})
+        if (const QPushButton* button = window->findChild<QPushButton*>(name))
+            words << button->text() << button->toolTip() << button->accessibleName();
+    return words;
 }
 
 // Why LaTeX documents cannot be compiled here, or "" when they can.
@@ -824,6 +841,89 @@ class TestSolution : public QObject {
         } else {
             QVERIFY(saved.startsWith("%PDF-"));
             QVERIFY(PdfPages(saved) >= 1);
+        }
+    }
+
+    void speaksEnglish_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("text") << "Text (*.txt)"
+                              << "solution.txt"
+                              << "\nStep 4\n";
+        QTest::newRow("html") << "HTML (*.html *.htm)"
+                              << "solution.html"
+                              << "<html lang=\"en\">";
+        QTest::newRow("csv") << "Iteration table CSV (*.csv)"
+                             << "solution.csv"
+                             << ";bound |x(n)";
+        QTest::newRow("latex") << "LaTeX (*.tex)"
+                               << "solution.tex"
+                               << "{Iteration table}";
+        QTest::newRow("odt") << "ODF document (*.odt)"
+                             << "solution.odt"
+                             << "Decimal places: 4";
+        QTest::newRow("pdf") << "PDF (*.pdf)"
+                             << "solution.pdf"
+                             << "%PDF-";
+    }
+
+    // Solved and saved in English, the file, the file dialog's question and the
+    // strip's buttons speak English; back in Russian, the buttons say what they
+    // said and the file is the Russian one again.
+    void speaksEnglish() {
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QString, english);
+        const auto russianAgain = qScopeGuard([] { Speak("ru"); });
+        const QStringList russianWords = StripWords(Form2) + StripWords(Get_ab);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Speak("en");
+        QStringList words = StripWords(Form2) + StripWords(Get_ab);
+        QByteArray saved;
+        {
+            // The type chosen last in Russian is offered again in English.
+            QSettings().setValue("saving/filter", "Текст (*.txt)");
+            FileDialogAnswer answer(folder.filePath("solution"), filter);
+            QVERIFY(InChordSolution(
+                [] { QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton); }));
+            QCOMPARE(answer.Errors, QStringList());
+            QCOMPARE(answer.Questions.size(), 1);
+            const TSaveQuestion& question = answer.Questions[0];
+            words << question.Caption << question.Name << question.Filters;
+            QVERIFY(question.Filters.contains(filter));
+            QCOMPARE(question.Filter, QString("Text (*.txt)"));
+            saved = Contents(folder.filePath(file));
+        }
+        // The PDF's text is compressed: its page is the HTML one's.
+        QString text =
+            file.endsWith(".pdf") ? QString::fromLatin1(saved.left(5)) : QString::fromUtf8(saved);
+        if (file.endsWith(".odt"))
+            text = QString::fromUtf8(ZipEntry(saved, "content.xml"));
+        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+        for (const QString& shown : words + QStringList{text})
+            QVERIFY2(!shown.contains(cyrillic), qPrintable(shown));
+        QVERIFY2(text.contains(english), qPrintable(text));
+        QVERIFY(words.contains("Save the solution to a file"));
+        if (file.endsWith(".tex")) {
+            const QString why = NoLatex();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            QTemporaryDir latex;
+            QVERIFY(latex.isValid());
+            const QString fault = LatexFault(text, latex.path());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+
+        Speak("ru");
+        QCOMPARE(StripWords(Form2) + StripWords(Get_ab), russianWords);
+        if (file.endsWith(".txt")) {
+            FileDialogAnswer answer(folder.filePath("russian"), "Текст (*.txt)");
+            QVERIFY(InChordSolution(
+                [] { QTest::mouseClick(StripButton(Form2, "saveSolution"), Qt::LeftButton); }));
+            QCOMPARE(Masked(QString::fromUtf8(Contents(folder.filePath("russian.txt")))),
+                     Expected("chord.txt"));
         }
     }
 

@@ -105,7 +105,7 @@ class TestVariants : public QObject {
         const TVariantSet set = MakeVariants(
             TVariantRequest{{TMethod::Iteration}, 200, TVariantKind::Trigonometric, "0,01", 5});
         QVERIFY(!set.Variants.empty() && set.Variants.size() < 200);
-        QCOMPARE(QString::fromStdString(set.Shortfall),
+        QCOMPARE(QString::fromStdString(Shortfall(set)),
                  QString("Составлено вариантов: %1 из 200. Различных уравнений этого вида, "
                          "подходящих методу, меньше.")
                      .arg(set.Variants.size()));

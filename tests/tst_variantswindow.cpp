@@ -8,15 +8,18 @@
 #include "methods/ChordWindow.h"
 #include "methods/IterationWindow.h"
 #include "methods/TangentWindow.h"
+#include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "variantsview/VariantsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -47,6 +50,41 @@ std::pair<TButton*, TLabel*> StepsOf(QWidget* window) {
     if (window == MetodDel)
         return {MetodDel->Button1, MetodDel->Label26};
     return {MetodIter->Button1, MetodIter->Label26};
+}
+
+// Switches every window to `language` at once, as the language switch does.
+void Speak(const QString& language) {
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Every text the window shows a reader or a screen reader, the main window's
+// button that opens it included, and the files it saves.
+QStringList Everything(TVariantsWindow* window) {
+    // The table's buttons of an earlier showing go once the events are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList texts{window->windowTitle(), window->TasksHtml(), window->KeysHtml(),
+                      QString::fromUtf8(window->MoodleXml()), window->CsvText()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window << Form1->findChild<QPushButton*>("variantsButton");
+    for (const QWidget* widget : widgets) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* box = qobject_cast<const QComboBox*>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+    }
+    for (int column = 0; column < window->Table->columnCount(); ++column)
+        if (const QTableWidgetItem* header = window->Table->horizontalHeaderItem(column))
+            texts << header->text();
+    for (int row = 0; row < window->Table->rowCount(); ++row)
+        for (int column = 0; column < window->Table->columnCount(); ++column)
+            if (const QTableWidgetItem* cell = window->Table->item(row, column))
+                texts << cell->text();
+    return texts;
 }
 
 // PDF bytes without the moment they were written.
@@ -201,6 +239,58 @@ class TestVariantsWindow : public ProgramTest {
         QCOMPARE(window->Table->rowCount(), 0);
         QVERIFY(!window->TasksButton->isEnabled());
         QCOMPARE(DialogRecorder::Instance().Dialogs.size(), std::size_t(0));
+    }
+
+    void speaksEnglish_data() {
+        QTest::addColumn<bool>("iterationOnly");
+        QTest::addColumn<QString>("e");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("made") << false << "0,001" << 12 << "Variants made: 12.";
+        QTest::newRow("fewer than asked") << true << "0,01" << 200 << "Variants made: %1 of 200.";
+        QTest::newRow("refused") << false << "abc" << 5 << "The accuracy e is a number";
+    }
+
+    // Switched to English with a set on view, the window, its table and every
+    // file it saves speak English, the equations as the program writes them;
+    // back in Russian, every text is as it was.
+    void speaksEnglish() {
+        QFETCH(bool, iterationOnly);
+        QFETCH(QString, e);
+        QFETCH(int, count);
+        QFETCH(QString, note);
+        const auto russianAgain = qScopeGuard([] { Speak("ru"); });
+        TVariantsWindow* window = VariantsWindow();
+        for (int i = 0; i < 4; ++i)
+            window->MethodBoxes[i]->setChecked(!iterationOnly || i == 3);
+        window->KindBox->setCurrentIndex(2);
+        window->CountBox->setValue(count);
+        window->ToleranceEdit->setText(e);
+        window->SeedBox->setValue(5);
+        QTest::mouseClick(window->MakeButton, Qt::LeftButton);
+        window->Table->selectRow(window->Table->rowCount() / 2);
+        const QStringList russian = Everything(window);
+        const int row = window->Table->currentRow();
+
+        Speak("en");
+        const QStringList english = Everything(window);
+        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+        for (const QString& text : english)
+            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+        const int made = static_cast<int>(window->Set().Variants.size());
+        QVERIFY2(window->Note->text().startsWith(note.contains("%1") ? note.arg(made) : note),
+                 qPrintable(window->Note->text()));
+        QCOMPARE(window->Table->currentRow(), row);
+        if (!window->Set().Variants.empty()) {
+            const TVariant& first = window->Set().Variants.front();
+            QVERIFY(window->TasksHtml().contains(
+                QString::fromStdString("Solve the equation " + first.F + " = 0 ")));
+            QVERIFY(window->CsvText().startsWith("No.;Method;f(x);a;b;e;"));
+        }
+
+        Speak("ru");
+        QCOMPARE(Everything(window), russian);
+        QCOMPARE(window->Table->currentRow(), row);
     }
 
     // Making variants and their files leaves every label, field, shared value

@@ -3,6 +3,7 @@
 #include "checks/TextCheck.h"
 #include "derive/Derivative.h"
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
 #include "theory/Extremes.h"
 #include "theory/Theory.h"
 
@@ -238,11 +239,16 @@ TVariantSet MakeVariants(const TVariantRequest& request) {
             break;
         }
     }
-    if (static_cast<int>(set.Variants.size()) < request.Count)
-        set.Shortfall = "Составлено вариантов: " + std::to_string(set.Variants.size()) + " из " +
-                        std::to_string(request.Count) +
-                        ". Различных уравнений этого вида, подходящих методу, меньше.";
+    set.Asked = request.Count;
     return set;
+}
+
+std::string Shortfall(const TVariantSet& set) {
+    if (static_cast<int>(set.Variants.size()) >= set.Asked)
+        return {};
+    return Fill(Tr("Variants", "Составлено вариантов: %1 из %2. Различных уравнений этого вида, "
+                               "подходящих методу, меньше."),
+                {std::to_string(set.Variants.size()), std::to_string(set.Asked)});
 }
 
 std::string LambdaText(double m1) {
@@ -254,32 +260,35 @@ std::string LambdaText(double m1) {
 std::string MethodTitle(TMethod method) {
     switch (method) {
     case TMethod::Chord:
-        return "Метод хорд";
+        return Tr("Variants", "Метод хорд");
     case TMethod::Tangent:
-        return "Метод касательных";
+        return Tr("Variants", "Метод касательных");
     case TMethod::Bisection:
-        return "Метод половинного деления";
+        return Tr("Variants", "Метод половинного деления");
     case TMethod::Secant:
-        return "Метод секущих";
+        return Tr("Variants", "Метод секущих");
     case TMethod::Combined:
-        return "Комбинированный метод";
+        return Tr("Variants", "Комбинированный метод");
     case TMethod::Iteration:
         break;
     }
-    return "Метод итераций";
+    return Tr("Variants", "Метод итераций");
 }
 
 std::string TaskText(const TVariant& variant) {
-    static const char* const by[] = {"методом хорд", "методом касательных",
-                                     "методом половинного деления", "методом итераций",
-                                     "методом секущих", "комбинированным методом"};
-    const std::string method = by[static_cast<int>(variant.Request.Method)];
+    static const char* const by[] = {TR_NOOP("Variants", "методом хорд"),
+                                     TR_NOOP("Variants", "методом касательных"),
+                                     TR_NOOP("Variants", "методом половинного деления"),
+                                     TR_NOOP("Variants", "методом итераций"),
+                                     TR_NOOP("Variants", "методом секущих"),
+                                     TR_NOOP("Variants", "комбинированным методом")};
+    const std::string method = Tr("Variants", by[static_cast<int>(variant.Request.Method)]);
     const std::string interval = "[" + variant.A + " ; " + variant.B + "]";
     const std::string e = "e = " + variant.Request.E;
     if (variant.Request.Method == TMethod::Iteration)
-        return "Решите уравнение " + variant.F + " = 0 " + method + " в виде x = g(x), g(x) = " +
-               variant.Request.F + ", x(0) = " + variant.Request.A + ", с точностью " + e +
-               " (корень на отрезке " + interval + ").";
-    return "Решите уравнение " + variant.F + " = 0 на отрезке " + interval + " " + method +
-           " с точностью " + e + ".";
+        return Fill(Tr("Variants", "Решите уравнение %1 = 0 %2 в виде x = g(x), g(x) = %3, "
+                                   "x(0) = %4, с точностью %5 (корень на отрезке %6)."),
+                    {variant.F, method, variant.Request.F, variant.Request.A, e, interval});
+    return Fill(Tr("Variants", "Решите уравнение %1 = 0 на отрезке %2 %3 с точностью %4."),
+                {variant.F, interval, method, e});
 }

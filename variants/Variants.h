@@ -38,21 +38,27 @@ struct TVariant {
 
 struct TVariantSet {
     std::vector<TVariant> Variants;
-    // Why fewer variants than asked were made, plain Russian; empty otherwise.
-    std::string Shortfall;
+    // How many were asked for; fewer are made when the kind has too few
+    // different equations that suit the method.
+    int Asked = 0;
 };
+
+// Why fewer variants than asked were made, in the language on view; empty
+// when none is missing.
+std::string Shortfall(const TVariantSet& set);
 
 // The variants of `request`: each has exactly one root in [a; b], f(a)·f(b) < 0,
 // f' and f'' keep their sign there, q < 1 for the iteration's g, and its key
 // from a whole solution; no two alike.
 TVariantSet MakeVariants(const TVariantRequest& request);
 
-// The method's name as its page is titled: "Метод хорд".
+// The method's name as its page is titled: "Метод хорд", in the language on view.
 std::string MethodTitle(TMethod method);
 
 // λ = 1/M1 to two significant digits, rounded toward 0, so that λ·|f'| ≤ 1:
 // the iteration's g(x) = x − λ·f(x) for a function with max|f'| = M1.
 std::string LambdaText(double m1);
 
-// The task of one variant in one line, plain Russian.
+// The task of one variant in one line, in the language on view; the equation
+// stays in the program's expression language.
 std::string TaskText(const TVariant& variant);

@@ -3,11 +3,13 @@
 #include "files/SaveFiles.h"
 #include "main/MainWindow.h"
 #include "platform/Controls.h"
+#include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "solution/SolutionTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,12 +27,17 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Варианты заданий");
+const char* const kTitle = QT_TRANSLATE_NOOP("TVariantsWindow", "Варианты заданий");
 const QString kSettings = QStringLiteral("variants/");
 
 const TMethod kMethods[] = {TMethod::Chord, TMethod::Tangent, TMethod::Bisection,
                             TMethod::Iteration};
-const char* const kMethodNames[] = {"хорд", "касательных", "половинного деления", "итераций"};
+const char* const kMethodNames[] = {
+    QT_TRANSLATE_NOOP("TVariantsWindow", "хорд"),
+    QT_TRANSLATE_NOOP("TVariantsWindow", "касательных"),
+    QT_TRANSLATE_NOOP("TVariantsWindow", "половинного деления"),
+    QT_TRANSLATE_NOOP("TVariantsWindow", "итераций"),
+};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -70,9 +77,10 @@ QString Pointed(const std::string& number) {
 }
 
 QString Page(const QString& title, const QString& body) {
-    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-           title.toHtmlEscaped() + "</title>\n</head>\n<body>\n<h1>" + title.toHtmlEscaped() +
-           "</h1>\n" + body + "</body>\n</html>\n";
+    return "<!DOCTYPE html>\n<html lang=\"" + Language() +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title.toHtmlEscaped() +
+           "</title>\n</head>\n<body>\n<h1>" + title.toHtmlEscaped() + "</h1>\n" + body +
+           "</body>\n</html>\n";
 }
 
 void SavePdf(QWidget* parent, const QString& caption, const QString& name, const QString& html) {
@@ -84,21 +92,33 @@ void SavePdf(QWidget* parent, const QString& caption, const QString& name, const
            });
 }
 
+// Puts `text` and `accessibleName` on a button made by NamedButton; its keys
+// stay, and its tooltip names them.
+void Rename(QPushButton* button, const QString& text, const QString& accessibleName) {
+    const QKeySequence keys = button->shortcut();
+    // A new text takes the button's shortcut away.
+    button->setText(text);
+    button->setShortcut(keys);
+    button->setAccessibleName(accessibleName);
+    if (!keys.isEmpty())
+        SetPlainToolTip(button,
+                        accessibleName + " (" + keys.toString(QKeySequence::NativeText) + ")");
+}
+
 TVariantsWindow* Window = nullptr;
 
 } // namespace
 
 TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("variantsWindow"));
-    setWindowTitle(kTitle);
     QSettings settings;
 
     auto* methods = new QHBoxLayout;
-    methods->addWidget(new QLabel(QStringLiteral("Методы:")));
+    methodsLabel_ = new QLabel;
+    methods->addWidget(methodsLabel_);
     for (int i = 0; i < 4; ++i) {
-        MethodBoxes[i] = new QCheckBox(QString::fromUtf8(kMethodNames[i]));
+        MethodBoxes[i] = new QCheckBox;
         MethodBoxes[i]->setObjectName(QStringLiteral("method%1").arg(i));
-        MethodBoxes[i]->setAccessibleName(QStringLiteral("Метод ") + kMethodNames[i]);
         MethodBoxes[i]->setChecked(settings.value(kSettings + "method" + QString::number(i), true).toBool());
         methods->addWidget(MethodBoxes[i]);
     }
@@ -106,60 +126,51 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     KindBox = new QComboBox;
     KindBox->setObjectName(QStringLiteral("kind"));
-    KindBox->setAccessibleName(QStringLiteral("Вид функции"));
-    KindBox->addItems({QStringLiteral("многочлен 3–4 степени"), QStringLiteral("с lg или ln"),
-                       QStringLiteral("с sin или cos")});
+    KindBox->addItems({QString(), QString(), QString()});
     KindBox->setCurrentIndex(settings.value(kSettings + "kind", 0).toInt());
     CountBox = new QSpinBox;
     CountBox->setObjectName(QStringLiteral("count"));
-    CountBox->setAccessibleName(QStringLiteral("Число вариантов"));
     CountBox->setRange(1, 200);
     CountBox->setValue(settings.value(kSettings + "count", 30).toInt());
     ToleranceEdit = new QLineEdit(settings.value(kSettings + "e", "0,001").toString());
     ToleranceEdit->setObjectName(QStringLiteral("tolerance"));
-    ToleranceEdit->setAccessibleName(QStringLiteral("Точность e"));
     SeedBox = new QSpinBox;
     SeedBox->setObjectName(QStringLiteral("seed"));
-    SeedBox->setAccessibleName(QStringLiteral("Номер набора"));
     SeedBox->setRange(1, 999999);
     SeedBox->setValue(settings.value(kSettings + "seed", 1).toInt());
-    auto* choices = new QFormLayout;
-    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    choices->addRow(QStringLiteral("Вид функции:"), KindBox);
-    choices->addRow(QStringLiteral("Число вариантов:"), CountBox);
-    choices->addRow(QStringLiteral("Точность e:"), ToleranceEdit);
-    choices->addRow(QStringLiteral("Номер набора (тот же номер — те же варианты):"), SeedBox);
+    choices_ = new QFormLayout;
+    choices_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{KindBox, CountBox, ToleranceEdit, SeedBox}) {
+        auto* label = new QLabel;
+        label->setBuddy(field);
+        choices_->addRow(label, field);
+    }
 
-    MakeButton = NamedButton(QStringLiteral("Составить"), QStringLiteral("makeVariants"),
-                        QStringLiteral("Составить варианты"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    MakeButton = NamedButton(QString(), QStringLiteral("makeVariants"), QString(),
+                             QKeySequence(Qt::CTRL | Qt::Key_Return));
     Note = new QLabel;
     Note->setObjectName(QStringLiteral("variantsNote"));
-    Note->setAccessibleName(QStringLiteral("Сколько вариантов составлено"));
     Note->setTextFormat(Qt::PlainText);
     Note->setWordWrap(true);
 
     Table = new QTableWidget(0, 7);
     Table->setObjectName(QStringLiteral("variantsTable"));
-    Table->setAccessibleName(QStringLiteral("Варианты и ключи"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Метод"),
-                                      QStringLiteral("Уравнение f(x) = 0"), QStringLiteral("Дано"),
-                                      QStringLiteral("Ключ: корень"), QStringLiteral("Шагов"),
-                                      QString()});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
 
-    OpenButton = NamedButton(QStringLiteral("Открыть в главном окне"), QStringLiteral("openVariant"),
-                        QStringLiteral("Открыть вариант в главном окне"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    TasksButton = NamedButton(QStringLiteral("Задания PDF…"), QStringLiteral("saveTasks"),
-                         QStringLiteral("Сохранить задания в PDF"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    KeysButton = NamedButton(QStringLiteral("Ключи PDF…"), QStringLiteral("saveKeys"),
-                        QStringLiteral("Сохранить ключи в PDF"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    MoodleButton = NamedButton(QStringLiteral("Moodle XML…"), QStringLiteral("saveMoodle"),
-                          QStringLiteral("Сохранить для теста Moodle"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    CsvButton = NamedButton(QStringLiteral("CSV…"), QStringLiteral("saveVariantsCsv"),
-                       QStringLiteral("Сохранить варианты в CSV"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    OpenButton = NamedButton(QString(), QStringLiteral("openVariant"), QString(),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    TasksButton = NamedButton(QString(), QStringLiteral("saveTasks"), QString(),
+                              QKeySequence(Qt::CTRL | Qt::Key_T));
+    KeysButton = NamedButton(QString(), QStringLiteral("saveKeys"), QString(),
+                             QKeySequence(Qt::CTRL | Qt::Key_K));
+    MoodleButton = NamedButton(QString(), QStringLiteral("saveMoodle"), QString(),
+                               QKeySequence(Qt::CTRL | Qt::Key_M));
+    CsvButton = NamedButton(QString(), QStringLiteral("saveVariantsCsv"), QString(),
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
     auto* out = new QHBoxLayout;
     for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
         out->addWidget(button);
@@ -167,7 +178,7 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(methods);
-    layout->addLayout(choices);
+    layout->addLayout(choices_);
     auto* make = new QHBoxLayout;
     make->addWidget(MakeButton);
     make->addWidget(Note, 1);
@@ -188,6 +199,55 @@ TVariantsWindow::TVariantsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(CsvButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveCsv(); }); });
     for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
         button->setEnabled(false);
+    Retranslate();
+}
+
+void TVariantsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+void TVariantsWindow::Retranslate() {
+    setWindowTitle(tr(kTitle));
+    methodsLabel_->setText(tr("Методы:"));
+    for (int i = 0; i < 4; ++i) {
+        MethodBoxes[i]->setText(tr(kMethodNames[i]));
+        MethodBoxes[i]->setAccessibleName(QString::fromStdString(MethodTitle(kMethods[i])));
+    }
+    KindBox->setItemText(0, tr("многочлен 3–4 степени"));
+    KindBox->setItemText(1, tr("с lg или ln"));
+    KindBox->setItemText(2, tr("с sin или cos"));
+    const std::pair<QWidget*, QString> fields[] = {
+        {KindBox, tr("Вид функции")},
+        {CountBox, tr("Число вариантов")},
+        {ToleranceEdit, tr("Точность e")},
+        {SeedBox, tr("Номер набора")},
+    };
+    for (const auto& [field, name] : fields)
+        field->setAccessibleName(name);
+    const std::pair<QWidget*, QString> rows[] = {
+        {KindBox, tr("Вид функции:")},
+        {CountBox, tr("Число вариантов:")},
+        {ToleranceEdit, tr("Точность e:")},
+        {SeedBox, tr("Номер набора (тот же номер — те же варианты):")},
+    };
+    for (const auto& [field, label] : rows)
+        static_cast<QLabel*>(choices_->labelForField(field))->setText(label);
+    Rename(MakeButton, tr("Составить"), tr("Составить варианты"));
+    Note->setAccessibleName(tr("Сколько вариантов составлено"));
+    Table->setAccessibleName(tr("Варианты и ключи"));
+    Table->setHorizontalHeaderLabels({tr("№"), tr("Метод"), tr("Уравнение f(x) = 0"), tr("Дано"),
+                                      tr("Ключ: корень"), tr("Шагов"), QString()});
+    Rename(OpenButton, tr("Открыть в главном окне"), tr("Открыть вариант в главном окне"));
+    Rename(TasksButton, tr("Задания PDF…"), tr("Сохранить задания в PDF"));
+    Rename(KeysButton, tr("Ключи PDF…"), tr("Сохранить ключи в PDF"));
+    Rename(MoodleButton, QStringLiteral("Moodle XML…"), tr("Сохранить для теста Moodle"));
+    Rename(CsvButton, QStringLiteral("CSV…"), tr("Сохранить варианты в CSV"));
+    const int current = Table->currentRow();
+    ShowSet();
+    if (current >= 0)
+        Table->selectRow(current);
 }
 
 TVariantRequest TVariantsWindow::Request() const {
@@ -217,35 +277,45 @@ void TVariantsWindow::Make() {
     const TVariantRequest request = Request();
     bool number = false;
     const double e = QLocale(QLocale::Russian).toDouble(ToleranceEdit->text().trimmed(), &number);
+    made_ = true;
+    problem_ = nullptr;
     if (request.Methods.empty())
-        set_ = TVariantSet{{}, "Выберите хотя бы один метод."};
+        problem_ = QT_TR_NOOP("Выберите хотя бы один метод.");
     else if (!number || !(e > 0 && e < 1))
-        set_ = TVariantSet{{}, "Точность e — число от 0 до 1 с запятой, например 0,001."};
-    else
-        set_ = MakeVariants(request);
-    Note->setText(set_.Shortfall.empty()
-                      ? QStringLiteral("Составлено вариантов: %1.").arg(set_.Variants.size())
-                      : Text(set_.Shortfall));
-    Table->setRowCount(static_cast<int>(set_.Variants.size()));
-    for (int row = 0; row < Table->rowCount(); ++row) {
-        const TVariant& v = set_.Variants[static_cast<std::size_t>(row)];
-        const QStringList cells{QString::number(v.Number),
-                                QString::fromUtf8(kMethodNames[static_cast<int>(v.Request.Method)]),
-                                Text(v.F), Given(v), Text(v.Root), QString::number(v.Steps)};
-        for (int column = 0; column < cells.size(); ++column)
-            Table->setItem(row, column, new QTableWidgetItem(cells[column]));
-        // One click shows the variant's solution.
-        QPushButton* open =
-            NamedButton(QStringLiteral("Открыть"), QStringLiteral("openVariant%1").arg(v.Number),
-                        QStringLiteral("Открыть вариант %1 в главном окне").arg(v.Number));
-        connect(open, &QPushButton::clicked, this, [this, row] { RunHandler([this, row] { Open(row); }); });
-        Table->setCellWidget(row, static_cast<int>(cells.size()), open);
-    }
-    Table->resizeColumnsToContents();
+        problem_ = QT_TR_NOOP("Точность e — число от 0 до 1 с запятой, например 0,001.");
+    set_ = problem_ ? TVariantSet() : MakeVariants(request);
+    ShowSet();
     if (Table->rowCount() > 0)
         Table->selectRow(0);
     for (QPushButton* button : {OpenButton, TasksButton, KeysButton, MoodleButton, CsvButton})
         button->setEnabled(!set_.Variants.empty());
+}
+
+void TVariantsWindow::ShowSet() {
+    const std::string shortfall = Shortfall(set_);
+    Note->setText(!made_     ? QString()
+                  : problem_ ? tr(problem_)
+                  : shortfall.empty() ? tr("Составлено вариантов: %1.").arg(set_.Variants.size())
+                                      : Text(shortfall));
+    Table->setRowCount(static_cast<int>(set_.Variants.size()));
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        const TVariant& v = set_.Variants[static_cast<std::size_t>(row)];
+        const QStringList cells{QString::number(v.Number),
+                                tr(kMethodNames[static_cast<int>(v.Request.Method)]),
+                                Text(v.F),
+                                Given(v),
+                                Text(v.Root),
+                                QString::number(v.Steps)};
+        for (int column = 0; column < cells.size(); ++column)
+            Table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        // One click shows the variant's solution.
+        QPushButton* open =
+            NamedButton(tr("Открыть"), QStringLiteral("openVariant%1").arg(v.Number),
+                        tr("Открыть вариант %1 в главном окне").arg(v.Number));
+        connect(open, &QPushButton::clicked, this, [this, row] { RunHandler([this, row] { Open(row); }); });
+        Table->setCellWidget(row, static_cast<int>(cells.size()), open);
+    }
+    Table->resizeColumnsToContents();
 }
 
 void TVariantsWindow::Open(int index) {
@@ -266,13 +336,15 @@ QString TVariantsWindow::TasksHtml() const {
     QString body = "<ol>\n";
     for (const TVariant& v : set_.Variants)
         body += "<li>" + Text(TaskText(v)).toHtmlEscaped() + "</li>\n";
-    return Page(kTitle, body + "</ol>\n");
+    return Page(tr(kTitle), body + "</ol>\n");
 }
 
 QString TVariantsWindow::KeysHtml() const {
-    QString body = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-                   "<tr><th>№</th><th>Метод</th><th>Уравнение</th><th>Дано</th><th>Корень</th>"
-                   "<th>Шагов</th></tr>\n";
+    QString body = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
+    for (const QString& column :
+         {tr("№"), tr("Метод"), tr("Уравнение"), tr("Дано"), tr("Корень"), tr("Шагов")})
+        body += "<th>" + column.toHtmlEscaped() + "</th>";
+    body += "</tr>\n";
     for (const TVariant& v : set_.Variants) {
         const QStringList cells{QString::number(v.Number), Text(MethodTitle(v.Request.Method)),
                                 Text(v.F + " = 0"), Given(v), Text(v.Root),
@@ -282,7 +354,7 @@ QString TVariantsWindow::KeysHtml() const {
             body += "<td>" + cell.toHtmlEscaped() + "</td>";
         body += "</tr>\n";
     }
-    return Page(kTitle + QStringLiteral(": ключи"), body + "</table>\n");
+    return Page(tr("Варианты заданий: ключи"), body + "</table>\n");
 }
 
 QByteArray TVariantsWindow::MoodleXml() const {
@@ -299,11 +371,11 @@ QByteArray TVariantsWindow::MoodleXml() const {
     for (const TVariant& v : set_.Variants) {
         writer.writeStartElement("question");
         writer.writeAttribute("type", "numerical");
-        text("name", QStringLiteral("Вариант %1").arg(v.Number));
+        text("name", tr("Вариант %1").arg(v.Number));
         writer.writeStartElement("questiontext");
         writer.writeAttribute("format", "plain_text");
-        writer.writeTextElement("text", Text(TaskText(v)) +
-                                            QStringLiteral(" Ответ: корень с точностью e."));
+        writer.writeTextElement("text",
+                                tr("%1 Ответ: корень с точностью e.").arg(Text(TaskText(v))));
         writer.writeEndElement();
         writer.writeTextElement("defaultgrade", "1");
         writer.writeStartElement("answer");
@@ -327,29 +399,29 @@ QString TVariantsWindow::CsvText() const {
                             v.Request.Method == TMethod::Iteration ? Text(v.Request.F) : QString(),
                             Text(v.Request.DF), Text(v.Request.D2F), Text(v.Root),
                             QString::number(v.Steps)};
-    return Csv({"№", "Метод", "f(x)", "a", "b", "e", "x(0)", "g(x)", "f'(x)", "f''(x)", "Корень",
-                "Шагов"},
+    return Csv({tr("№"), tr("Метод"), "f(x)", "a", "b", "e", "x(0)", "g(x)", "f'(x)", "f''(x)",
+                tr("Корень"), tr("Шагов")},
                rows);
 }
 
 void TVariantsWindow::SaveTasks() {
-    SavePdf(this, QStringLiteral("Сохранить задания"), QStringLiteral("Варианты"), TasksHtml());
+    SavePdf(this, tr("Сохранить задания"), tr("Варианты"), TasksHtml());
 }
 
 void TVariantsWindow::SaveKeys() {
-    SavePdf(this, QStringLiteral("Сохранить ключи"), QStringLiteral("Ключи"), KeysHtml());
+    SavePdf(this, tr("Сохранить ключи"), tr("Ключи"), KeysHtml());
 }
 
 void TVariantsWindow::SaveMoodle() {
     const QByteArray xml = MoodleXml();
-    SaveAs(this, QStringLiteral("Сохранить для Moodle"), QStringLiteral("Варианты"),
+    SaveAs(this, tr("Сохранить для Moodle"), tr("Варианты"),
            {{TFileFormat::Text, QStringLiteral("Moodle XML (*.xml)")}},
            [&xml](TFileFormat, QIODevice& device) { device.write(xml); });
 }
 
 void TVariantsWindow::SaveCsv() {
     const QByteArray csv = Utf8WithMark(CsvText());
-    SaveAs(this, QStringLiteral("Сохранить варианты"), QStringLiteral("Варианты"),
+    SaveAs(this, tr("Сохранить варианты"), tr("Варианты"),
            {{TFileFormat::Csv, QStringLiteral("CSV (*.csv)")}},
            [&csv](TFileFormat, QIODevice& device) { device.write(csv); });
 }
@@ -361,9 +433,12 @@ TVariantsWindow* VariantsWindow() {
 }
 
 void AttachVariants() {
-    const QString accessible = QStringLiteral("Варианты заданий с ключами для преподавателя");
-    auto* button = NamedButton(QStringLiteral("Варианты заданий…"), QStringLiteral("variantsButton"),
-                          accessible, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    auto* button = NamedButton(QString(), QStringLiteral("variantsButton"), QString(),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    KeepWords(button, [button] {
+        Rename(button, TVariantsWindow::tr("Варианты заданий…"),
+               TVariantsWindow::tr("Варианты заданий с ключами для преподавателя"));
+    });
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
         TVariantsWindow* window = VariantsWindow();
         window->show();

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,7 +50,14 @@ class TVariantsWindow : public QWidget {
     QPushButton* MoodleButton;
     QPushButton* CsvButton;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Puts every text of the window in the language on view.
+    void Retranslate();
+    // Shows the set made last: the note and the table with its keys.
+    void ShowSet();
     TVariantRequest Request() const;
     void Remember() const;
     void SaveTasks();
@@ -58,6 +66,11 @@ class TVariantsWindow : public QWidget {
     void SaveCsv();
 
     TVariantSet set_;
+    bool made_ = false;
+    // What kept the last set from being made (a text of the window), or none.
+    const char* problem_ = nullptr;
+    QLabel* methodsLabel_;
+    QFormLayout* choices_;
 };
 
 // Puts the button that opens the window into the main window's strip.
