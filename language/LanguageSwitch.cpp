@@ -54,7 +54,9 @@ void AttachLanguageSwitch() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(russian);
-    row->addWidget(new QLabel(QStringLiteral("|")));
+    auto* bar = new QLabel(QStringLiteral("|"));
+    bar->setTextFormat(Qt::PlainText);
+    row->addWidget(bar);
     row->addWidget(english);
     // Ctrl+Shift+L turns to the other language.
     auto* keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), Form1);

@@ -3,9 +3,12 @@
 #include "platform/QtPlatform.h"
 #include "texts/Words.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
 
@@ -47,6 +50,21 @@ std::string TranslateWords(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
+// Qt names the scroll buttons of a tab bar once, when it makes them, with its
+// own texts: they are named again in the language on view.
+void RenameTabScrollButtons() {
+    const std::pair<const char*, const char*> names[] = {{"ScrollLeftButton", "Scroll Left"},
+                                                         {"ScrollRightButton", "Scroll Right"}};
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!qobject_cast<QTabBar*>(widget))
+            continue;
+        for (auto* button : widget->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            for (const auto& [object, text] : names)
+                if (button->objectName() == QLatin1String(object))
+                    button->setAccessibleName(QCoreApplication::translate("QTabBar", text));
+    }
+}
+
 } // namespace
 
 bool SetLanguage(const QString& language) {
@@ -69,6 +87,7 @@ bool SetLanguage(const QString& language) {
     }
     current = language;
     RetitleApplication();
+    RenameTabScrollButtons();
     return true;
 }
 

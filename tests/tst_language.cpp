@@ -169,11 +169,13 @@ QList<TMessage> Messages(const QString& path) {
     return messages;
 }
 
-// The placeholders of a text, sorted: a translation must put in every number.
+// The placeholders of a text, each once, sorted: a translation must put in
+// every number (a text of plural forms holds each in every form).
 QStringList Placeholders(const QString& text) {
     QStringList found;
     for (const auto& match : kPlaceholder.globalMatch(text))
         found << match.captured();
+    found.removeDuplicates();
     found.sort();
     return found;
 }
