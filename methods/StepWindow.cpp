@@ -232,6 +232,12 @@ void TStepForm::UpdateStepButtons() {
         return;
     solveToEnd_->setEnabled(next_->isEnabled());
     stepBack_->setEnabled(!back_.empty());
+    // A focused button that a step disables hands the focus on to the next
+    // one, which may be "< Назад": Enter pressed on past the end would then
+    // take steps back. The window keeps the focus instead, and Enter does nothing.
+    if (nextFocused_ && !next_->isEnabled())
+        setFocus();
+    nextFocused_ = false;
 }
 
 void TStepForm::RunStep(const std::function<void()>& step) {
@@ -241,6 +247,7 @@ void TStepForm::RunStep(const std::function<void()>& step) {
             back_.pop_front();
     }
     opening_ = false;
+    nextFocused_ = next_ && next_->hasFocus();
     if (stopNote_)
         stopNote_->hide();
     emit StepStarted();

@@ -133,6 +133,8 @@ class TStepForm : public TForm, public TStepView {
     std::deque<TSavedState> back_;
     // The next step opens a solution: nothing stood before it to go back to.
     bool opening_ = false;
+    // The step running was asked for with the focus on the step button.
+    bool nextFocused_ = false;
 };
 
 // The program's sign for the tolerance e.

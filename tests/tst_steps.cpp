@@ -178,6 +178,41 @@ class TestSteps : public ProgramTest {
         }
     }
 
+    void enterPastTheEndDoesNothing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields");
+        // The solves that end: after a fault "Далее >>>" stays enabled and repeats the step.
+        for (const std::vector<SolveCase>& solves : {StandardSolves(), NewMethodSolves()})
+            for (const SolveCase& solve : solves)
+                if (solve.Name.endsWith("defaults"))
+                    QTest::newRow(qPrintable(solve.Name)) << solve.Page << solve.Fields;
+    }
+
+    // Enter pressed on and on with the focus on "Далее >>>" solves to the end
+    // and then does nothing: the focus never passes to "< Назад".
+    void enterPastTheEndDoesNothing() {
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        SetPage(page, fields);
+        const auto enter = [] {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : QApplication::activeWindow(), Qt::Key_Return);
+        };
+        QVERIFY(SolveInSteps([&](QWidget* opened) {
+            TStepForm* window = StepsWindow(opened);
+            QAbstractButton* next = NextOf(window);
+            next->setFocus();
+            for (int i = 0; i < 100 && next->isEnabled(); ++i)
+                enter();
+            const QStringList end = WithoutDialogs(TranscriptEntry("end"));
+            for (int i = 0; i < 3; ++i)
+                enter();
+            QVERIFY(!window->StepBackButton()->hasFocus());
+            QCOMPARE(WithoutDialogs(TranscriptEntry("end")), end);
+        }));
+        DialogRecorder::Instance().Clear();
+    }
+
     void solveToEndIsNextUntilTheEnd_data() { AddSolves(); }
 
     // "Решить до конца" shows what pressing "Далее >>>" shows when pressed
