@@ -69,23 +69,6 @@ QString CheckInSteps(const QString& lines,
     return solved ? result : QString("no window");
 }
 
-const QRegularExpression Cyrillic("[А-Яа-яЁё]");
-
-// English while it lives, Russian again after it, on a failure too.
-class English {
-  public:
-    English() {
-        SetLanguage("en");
-        QCoreApplication::processEvents();
-    }
-    ~English() {
-        SetLanguage("ru");
-        QCoreApplication::processEvents();
-    }
-    English(const English&) = delete;
-    English& operator=(const English&) = delete;
-};
-
 // Every text `control` and the controls in it show: the title, labels,
 // buttons, tooltips, accessible names and plain texts.
 QStringList ShownTexts(QWidget* control) {
@@ -273,7 +256,7 @@ class TestCheckView : public ProgramTest {
         QStringList back;
         QString result;
         {
-            const English language;
+            const InEnglish language;
             result = CheckInSteps(lines, [&](QWidget* steps, TSolutionCheckWindow* check) {
                 english = CheckTexts(steps, check);
                 FileDialogAnswer answer(path, "Text (*.txt)");
@@ -286,7 +269,7 @@ class TestCheckView : public ProgramTest {
         QVERIFY(!russian.isEmpty());
         QVERIFY2(result.contains(phrase), qPrintable(result));
         for (const QString& text : english)
-            QVERIFY2(!text.contains(Cyrillic), qPrintable(text));
+            QVERIFY2(!text.contains(CyrillicLetter), qPrintable(text));
         QVERIFY(english.contains("Check my solution"));
         QCOMPARE(QString::fromUtf8(Contents(path)), result);
         QCOMPARE(back, russian);

@@ -111,23 +111,6 @@ qsizetype Colours(const QImage& image) {
     return colours.size();
 }
 
-const QRegularExpression Cyrillic("[А-Яа-яЁё]");
-
-// English while it lives, Russian again after it, on a failure too.
-class English {
-  public:
-    English() {
-        SetLanguage("en");
-        QCoreApplication::processEvents();
-    }
-    ~English() {
-        SetLanguage("ru");
-        QCoreApplication::processEvents();
-    }
-    English(const English&) = delete;
-    English& operator=(const English&) = delete;
-};
-
 // Every text the window and the main window's button show: titles, labels,
 // buttons, tooltips, accessible names, the table's header and cells as shown
 // and copied, the chart's titles and legend.
@@ -436,7 +419,7 @@ class TestCompare : public ProgramTest {
         QString printed;
         QStringList back;
         {
-            const English language;
+            const InEnglish language;
             window = Compare();
             english = ComparisonTexts(window);
             FileDialogAnswer answer(path, "CSV table (*.csv)");
@@ -455,7 +438,7 @@ class TestCompare : public ProgramTest {
         QVERIFY2(csv.contains("Method;Steps;"), qPrintable(csv));
         QVERIFY2(english.join('\n').contains(phrase), qPrintable(english.join('\n')));
         for (const QString& text : english + QStringList{csv, printed})
-            QVERIFY2(!text.contains(Cyrillic), qPrintable(text));
+            QVERIFY2(!text.contains(CyrillicLetter), qPrintable(text));
         QVERIFY(printed.contains("Method comparison"));
         QCOMPARE(back, russian);
         QVERIFY(rec.Texts().isEmpty());

@@ -39,22 +39,11 @@ struct TableKept {
     }
 };
 
-// Switches the language and lets every window hear of it before going on.
-void Speak(const char* language) {
-    SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-// Russian again however a test ends.
-struct RussianAfter {
-    ~RussianAfter() { Speak("ru"); }
-};
-
 // The Russian letters of `shown` that are not among the user's own `input`.
 bool RussianBeyond(QString shown, const QString& input) {
     for (const QChar own : input)
         shown.remove(own);
-    return shown.contains(QRegularExpression("[А-Яа-яЁё]"));
+    return shown.contains(CyrillicLetter);
 }
 
 QString PlainTip(const QWidget* widget) {

@@ -64,17 +64,6 @@ bool MarkedBefore(const QList<TEdit*>& fields) {
     });
 }
 
-// Switches the language and lets every window hear of it before going on.
-void Speak(const char* language) {
-    SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-// Russian again however a test ends.
-struct RussianAfter {
-    ~RussianAfter() { Speak("ru"); }
-};
-
 // The checks with no pause while it lives.
 struct NoPause {
     const int Kept = SetTextCheckPause(0);
@@ -85,7 +74,7 @@ struct NoPause {
 bool RussianBeyond(QString shown, const QString& input) {
     for (const QChar own : input)
         shown.remove(own);
-    return shown.contains(QRegularExpression("[А-Яа-яЁё]"));
+    return shown.contains(CyrillicLetter);
 }
 
 } // namespace

@@ -126,12 +126,6 @@ bool SolveOn(int page, const QStringList& fields, const std::function<void(TForm
     return ran && !driver.TimedOut();
 }
 
-// Switches every window to `language` at once, as the language switch does.
-void Speak(const QString& language) {
-    SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // Every word of a window's graph: its panel, button, tab and menu, the names
 // in its legend and its note.
 QStringList GraphWords(const TForm* window) {
@@ -798,9 +792,8 @@ class TestGraph : public QObject {
             Speak("ru");
             back = GraphWords(window);
         }));
-        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
         for (const QString& word : translated)
-            QVERIFY2(!word.contains(cyrillic), qPrintable(word));
+            QVERIFY2(!word.contains(CyrillicLetter), qPrintable(word));
         QVERIFY2(translated.join('\n').contains(english), qPrintable(translated.join('\n')));
         QVERIFY(translated.contains("Graph"));
         QVERIFY(kept);

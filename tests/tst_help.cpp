@@ -127,26 +127,6 @@ Opened PressF1Inside(const std::function<void()>& open, QWidget* expected) {
     return opened;
 }
 
-// Shows the program in `language` while it lives, and in Russian again
-// afterwards, however the test ends.
-class Speaking {
-  public:
-    explicit Speaking(const QString& language) { Switch(language); }
-    ~Speaking() { Switch(QStringLiteral("ru")); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-
-  private:
-    static void Switch(const QString& language) {
-        QVERIFY(SetLanguage(language));
-        // The change reaches the application, then each window, as posted events.
-        for (int pass = 0; pass < 3; ++pass)
-            QCoreApplication::sendPostedEvents();
-    }
-};
-
-const QRegularExpression Cyrillic(QStringLiteral("[А-Яа-яЁё]"));
-
 // The names of the anchors of a help page, in their order.
 QStringList AnchorsOf(const QString& page) {
     QFile file(page);
@@ -321,7 +301,8 @@ class TestHelp : public ProgramTest {
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, explained);
-        const Speaking speaking(language);
+        const RussianAfter russian;
+        Speak(language);
         if (kind == static_cast<int>(DialogKind::ErrorDialog))
             text = QCoreApplication::translate("Forms", text.toUtf8().constData());
         const RealMessageBoxes boxes;
@@ -397,7 +378,8 @@ class TestHelp : public ProgramTest {
         QFETCH(QString, language);
         QFETCH(QString, button);
         QFETCH(QString, section);
-        const Speaking speaking(language);
+        const RussianAfter russian;
+        Speak(language);
         const TSaveDialogs stand = SaveDialogs();
         SaveDialogs() = StandardSaveDialogs();
         Form1->TabbedNotebook1->setCurrentIndex(0);
@@ -542,7 +524,7 @@ class TestHelp : public ProgramTest {
         QStringList inEnglish;
         QString onViewInEnglish;
         {
-            const Speaking speaking("en");
+            const InEnglish speaking;
             inEnglish = shown();
             onViewInEnglish = TextOnView();
         }
@@ -554,8 +536,8 @@ class TestHelp : public ProgramTest {
         QVERIFY(inEnglish.join(' ').contains(
             "The English interface does not change the expression language."));
         for (const QString& shownText : inEnglish)
-            QVERIFY2(!shownText.contains(Cyrillic),
-                     qPrintable(shownText.mid(shownText.indexOf(Cyrillic) - 40, 80)));
+            QVERIFY2(!shownText.contains(CyrillicLetter),
+                     qPrintable(shownText.mid(shownText.indexOf(CyrillicLetter) - 40, 80)));
         QVERIFY2(onViewAfter.startsWith(russian), qPrintable(onViewAfter.left(200)));
         QCOMPARE(shown(), before);
     }

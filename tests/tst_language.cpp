@@ -37,22 +37,7 @@
 
 namespace {
 
-const QRegularExpression kCyrillic(QStringLiteral("[А-Яа-яЁё]"));
 const QRegularExpression kPlaceholder(QStringLiteral("%\\d"));
-
-void Switch(const QString& language) {
-    QVERIFY(SetLanguage(language));
-    // Qt posts the change of language to every window.
-    QCoreApplication::processEvents();
-}
-
-// Puts the program back into Russian when it ends, even after a failed check.
-struct RussianAfter {
-    ~RussianAfter() {
-        SetLanguage(QStringLiteral("ru"));
-        QCoreApplication::processEvents();
-    }
-};
 
 // What a user reads in the given controls of a window: its title, labels,
 // buttons, tab titles and memo lines; the fields hold the user's own input.
@@ -128,7 +113,7 @@ QStringList AllTexts(QWidget* top) {
 }
 
 QStringList Cyrillic(const QStringList& texts) {
-    return texts.filter(kCyrillic);
+    return texts.filter(CyrillicLetter);
 }
 
 // The source and the translation of every message of a translation file,
@@ -207,7 +192,7 @@ class TestLanguage : public ProgramTest {
                 faults << where + " has no finished English";
             else if (Placeholders(m.Source) != Placeholders(m.Translation))
                 faults << where + " puts in other numbers than \"" + m.Translation + "\"";
-            else if (m.Translation.contains(kCyrillic))
+            else if (m.Translation.contains(CyrillicLetter))
                 faults << where + " has Cyrillic in \"" + m.Translation + "\"";
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -225,7 +210,7 @@ class TestLanguage : public ProgramTest {
     void givenWindowsInEnglish() {
         QFETCH(int, page);
         RussianAfter russian;
-        Switch("en");
+        Speak("en");
         QVERIFY(Cyrillic(GivenTexts(Form1)).isEmpty());
         Form1->TabbedNotebook1->setCurrentIndex(page);
         QStringList shown;
@@ -242,7 +227,7 @@ class TestLanguage : public ProgramTest {
 
     void searchTableAndBoxesInEnglish() {
         RussianAfter russian;
-        Switch("en");
+        Speak("en");
         Form1->TabbedNotebook1->setCurrentIndex(0);
         QStringList shown;
         // The box of an interval without a sign change, and of a text the evaluator refuses.
@@ -285,7 +270,7 @@ class TestLanguage : public ProgramTest {
     void everythingInEnglish() {
         QFETCH(int, page);
         RussianAfter russian;
-        Switch("en");
+        Speak("en");
         Form1->TabbedNotebook1->setCurrentIndex(page);
         QStringList shown = AllTexts(Form1);
         QVERIFY(SolveInSteps([&](QWidget* window) {
@@ -333,17 +318,17 @@ class TestLanguage : public ProgramTest {
         QStringList russianTexts, englishTexts, backTexts;
         QVERIFY(SolveInSteps([&](QWidget* window) {
             russianTexts = GivenTexts(window);
-            Switch("en");
+            Speak("en");
             englishTexts = GivenTexts(window);
-            Switch("ru");
+            Speak("ru");
             backTexts = GivenTexts(window);
         }));
         QVERIFY(russianTexts.contains("Далее >>>"));
         QVERIFY(englishTexts.contains("Next >>>"));
         QVERIFY(Cyrillic(englishTexts).isEmpty());
         QCOMPARE(backTexts, russianTexts);
-        Switch("en");
-        Switch("ru");
+        Speak("en");
+        Speak("ru");
         QCOMPARE(Transcript(StandardSolves()), before);
     }
 
@@ -376,11 +361,11 @@ class TestLanguage : public ProgramTest {
     void tabsFitInBothLanguages() {
         RussianAfter russian;
         const int russianWidth = Form1->ClientArea().width();
-        Switch("en");
+        Speak("en");
         const QTabBar* bar = Form1->TabbedNotebook1->tabBar();
         const int needed = std::max(480, bar->sizeHint().width());
         QCOMPARE(Form1->ClientArea().width(), needed);
-        Switch("ru");
+        Speak("ru");
         QCOMPARE(Form1->ClientArea().width(), russianWidth);
     }
 

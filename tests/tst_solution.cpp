@@ -306,12 +306,6 @@ QByteArray ZipEntry(const QByteArray& zip, const QString& name) {
     return {};
 }
 
-// Switches every window to `language` at once, as the language switch does.
-void Speak(const QString& language) {
-    SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // The words of the strip's buttons of the record: texts, tooltips, accessible names.
 QStringList StripWords(const QWidget* window) {
     QStringList words;
@@ -901,9 +895,8 @@ class TestSolution : public QObject {
             file.endsWith(".pdf") ? QString::fromLatin1(saved.left(5)) : QString::fromUtf8(saved);
         if (file.endsWith(".odt"))
             text = QString::fromUtf8(ZipEntry(saved, "content.xml"));
-        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
         for (const QString& shown : words + QStringList{text})
-            QVERIFY2(!shown.contains(cyrillic), qPrintable(shown));
+            QVERIFY2(!shown.contains(CyrillicLetter), qPrintable(shown));
         QVERIFY2(text.contains(english), qPrintable(text));
         QVERIFY(words.contains("Save the solution to a file"));
         if (file.endsWith(".tex")) {

@@ -87,18 +87,6 @@ QStringList PagesShown(QWidget* window, int page) {
            PageWords(window);
 }
 
-// Switches the program to `language` and lets every window hear of it.
-void Speak(const char* language) {
-    QVERIFY(SetLanguage(language));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// Russian again when it ends, a failed check included.
-struct RussianAfter {
-    ~RussianAfter() { Speak("ru"); }
-};
-
 } // namespace
 
 class TestTheoryView : public ProgramTest {
@@ -261,7 +249,7 @@ class TestTheoryView : public ProgramTest {
                 english << PageText(window, "convergenceText") << PagesShown(window, 1);
             }
             const QString all = english.join('\n');
-            QVERIFY2(!all.contains(QRegularExpression("[А-Яа-яЁё]")), qPrintable(all));
+            QVERIFY2(!all.contains(CyrillicLetter), qPrintable(all));
             QVERIFY2(all.contains(conditions), qPrintable(all));
             for (const char* phrase : {"Conditions (Ctrl+2)", "Convergence (Ctrl+3)", "bound",
                                        "Chart of the errors by step", "found by bisection"})

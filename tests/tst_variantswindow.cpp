@@ -52,12 +52,6 @@ std::pair<TButton*, TLabel*> StepsOf(QWidget* window) {
     return {MetodIter->Button1, MetodIter->Label26};
 }
 
-// Switches every window to `language` at once, as the language switch does.
-void Speak(const QString& language) {
-    SetLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // Every text the window shows a reader or a screen reader, the main window's
 // button that opens it included, and the files it saves.
 QStringList Everything(TVariantsWindow* window) {
@@ -274,9 +268,8 @@ class TestVariantsWindow : public ProgramTest {
 
         Speak("en");
         const QStringList english = Everything(window);
-        static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
         for (const QString& text : english)
-            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+            QVERIFY2(!text.contains(CyrillicLetter), qPrintable(text));
         const int made = static_cast<int>(window->Set().Variants.size());
         QVERIFY2(window->Note->text().startsWith(note.contains("%1") ? note.arg(made) : note),
                  qPrintable(window->Note->text()));

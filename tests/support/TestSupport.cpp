@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "main/MainWindow.h"
 #include "methods/TangentStartWindow.h"
+#include "platform/Language.h"
 #include "search/FunctionTableWindow.h"
 #include "files/SaveFiles.h"
 
@@ -291,3 +292,13 @@ QByteArray Contents(const QString& path) {
 QString NoSpaceReason() {
     return QCoreApplication::translate("QIODevice", "No space left on device");
 }
+
+void Speak(const QString& language) {
+    QVERIFY(SetLanguage(language));
+    // The change reaches the application, which posts it to every window;
+    // what the windows post in turn follows.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
+const QRegularExpression CyrillicLetter(QStringLiteral("[А-Яа-яЁё]"));

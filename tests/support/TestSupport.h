@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -192,3 +193,24 @@ QByteArray Contents(const QString& path);
 
 // The reason Qt gives for a write to a full disk, in the interface's language.
 QString NoSpaceReason();
+
+// Switches every window to `language` ("ru" or "en") at once, as the language
+// switch does, and lets each hear of it before going on.
+void Speak(const QString& language);
+
+// English while it lives, Russian again after it, a failed check included.
+class InEnglish {
+  public:
+    InEnglish() { Speak("en"); }
+    ~InEnglish() { Speak("ru"); }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
+
+// Russian again when it ends, a failed check included.
+struct RussianAfter {
+    ~RussianAfter() { Speak("ru"); }
+};
+
+// A Cyrillic letter: none may stand in an English text but the user's own.
+extern const QRegularExpression CyrillicLetter;
