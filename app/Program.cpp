@@ -24,11 +24,18 @@
 #include "theoryview/TheoryViews.h"
 #include "variantsview/VariantsWindow.h"
 
+#include <QCoreApplication>
+
 const QString ApplicationTitleText =
     QStringLiteral(TR_NOOP("Forms", "Методы приближенного вычисления"));
 
 void CreateProgram(const QString& language) {
     SetupPlatform(ApplicationTitleText);
+    // The core's texts are translated as the windows' are; a text without a
+    // translation, and every text in Russian, comes back as it is.
+    SetTranslate([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
     SetLanguage(language);
     Form1 = new TForm1;
     Form2 = new TForm2;

@@ -1,7 +1,6 @@
 #include "platform/Language.h"
 
 #include "platform/QtPlatform.h"
-#include "texts/Words.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,10 +45,6 @@ bool Known(const QString& language) {
     return language == kRussian || language == kEnglish;
 }
 
-std::string TranslateWords(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
 // Qt names the scroll buttons of a tab bar once, when it makes them, with its
 // own texts: they are named again in the language on view.
 void RenameTabScrollButtons() {
@@ -79,11 +74,9 @@ bool SetLanguage(const QString& language) {
         if (qt->load(QStringLiteral("qtbase_ru"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt);
-        SetTranslate({});
     } else {
         if (own->load(QStringLiteral(":/translations/approx_en.qm")))
             QCoreApplication::installTranslator(own);
-        SetTranslate(TranslateWords);
     }
     current = language;
     RetitleApplication();
