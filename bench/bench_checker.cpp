@@ -1,5 +1,5 @@
-// The check of a solution written by hand: a thousand lines of each method
-// judged, each line by the method's step from the line before. Plain timing:
+// The check of a solution written by hand: a thousand lines of each of the six
+// methods judged, each line by the method's step from the line before. Plain timing:
 // the median of several runs in milliseconds.
 
 #include "checker/Judges.h"
@@ -58,5 +58,17 @@ int main() {
         "bisection, 1000 lines: %.2f ms\n",
         MedianMs([] { return BisectionJudge(MakeProblem("x*x-0,6", "", "", "0", "1", "0,001")); },
                  Lines([](int) { return std::string("0 1 0,5"); })));
+    std::printf(
+        "secant, 1000 lines:    %.2f ms\n",
+        MedianMs(
+            [] { return SecantJudge(MakeProblem("x^3-2*x^2+3*x-5", "", "", "1,5", "2", "0,001")); },
+            ones));
+    std::printf("combined, 1000 lines:  %.2f ms\n",
+                MedianMs(
+                    [] {
+                        return CombinedJudge(MakeProblem("x^3-2*x^2+3*x-5", "3*x^2-4*x+3", "6*x-4",
+                                                         "1,5", "2", "0,001"));
+                    },
+                    Lines([](int n) { return std::to_string(n) + " " + std::to_string(n + 1); })));
     return 0;
 }
