@@ -239,7 +239,7 @@ class TestLanguage : public ProgramTest {
         // A search that finds no interval.
         SetField(Form1->Edit3, "x*x+1");
         ModalDriver search([&](QWidget* window) {
-            shown << GivenTexts(window);
+            shown << AllTexts(window);
             CloseWindow(window);
         });
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
@@ -247,7 +247,7 @@ class TestLanguage : public ProgramTest {
         // The function table.
         ModalDriver table([&](QWidget* window) {
             QTest::mouseClick(Get_ab->Button1, Qt::LeftButton);
-            shown << GivenTexts(window);
+            shown << AllTexts(window);
             CloseWindow(window);
         });
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
@@ -273,6 +273,15 @@ class TestLanguage : public ProgramTest {
         Speak("en");
         Form1->TabbedNotebook1->setCurrentIndex(page);
         QStringList shown = AllTexts(Form1);
+        if (page == 1) {
+            // The tangent method's first window, which chooses x(0).
+            ModalDriver start([&](QWidget* window) {
+                shown << AllTexts(window);
+                CloseWindow(window);
+            });
+            QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+            QVERIFY(start.Ran());
+        }
         QVERIFY(SolveInSteps([&](QWidget* window) {
             auto* steps = static_cast<TStepForm*>(window);
             QTest::mouseClick(steps->SolveToEndButton(), Qt::LeftButton);
