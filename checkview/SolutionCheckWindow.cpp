@@ -62,12 +62,10 @@ QString HintFor(int page) {
         .arg(CheckWords(hints[page]));
 }
 
-// A button's words; a new text takes the button's keys away, so they are set again.
+// A button's words; its tooltip, where it has one, is its own.
 void SetCheckButtonWords(QPushButton* button, const QString& text, const QString& accessibleName) {
-    const QKeySequence keys = button->shortcut();
-    button->setText(text);
+    SetButtonText(button, text);
     button->setAccessibleName(accessibleName);
-    button->setShortcut(keys);
 }
 
 // The input named `name` of the solution's record; "" when it has none.

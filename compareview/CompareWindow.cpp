@@ -55,15 +55,9 @@ QString CompareTitle() {
     return CompareWords(QT_TRANSLATE_NOOP("CompareView", "Сравнение методов"));
 }
 
-// A button's words as NamedButton gives them; a new text takes the button's
-// keys away, so they are set again.
+// A button's words in the language on view, as NamedButton gives them.
 void SetCompareButtonWords(QPushButton* button, const char* text, const char* accessibleName) {
-    const QKeySequence keys = button->shortcut();
-    button->setText(CompareWords(text));
-    button->setAccessibleName(CompareWords(accessibleName));
-    button->setShortcut(keys);
-    SetPlainToolTip(button, CompareWords(accessibleName) + " (" +
-                                keys.toString(QKeySequence::NativeText) + ")");
+    RenameButton(button, CompareWords(text), CompareWords(accessibleName));
 }
 
 // The chart on a printed page, as wide as the page takes: laid out half as

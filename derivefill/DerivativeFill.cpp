@@ -59,10 +59,9 @@ void AddFillButton(const TDerivativeFields& fields) {
     QWidget* page = fields.First->parentWidget();
     auto* button = new QPushButton(page);
     button->setObjectName(fields.Name + "Button");
+    button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     KeepWords(button, [button] {
-        // A new text takes the button's shortcut away.
-        button->setText(QCoreApplication::translate("FieldChecks", "f', f'' по f(x)"));
-        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        SetButtonText(button, QCoreApplication::translate("FieldChecks", "f', f'' по f(x)"));
         button->setAccessibleName(
             QCoreApplication::translate("FieldChecks", "Найти f'(x) и f''(x) по f(x)"));
         SetPlainToolTip(button, QCoreApplication::translate(

@@ -2,6 +2,7 @@
 
 #include "graph/GraphView.h"
 #include "methods/StepWindow.h"
+#include "platform/Controls.h"
 #include "platform/Language.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
     button_ = new QPushButton;
     button_->setObjectName(QStringLiteral("graphButton"));
     button_->setCheckable(true);
+    button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // The window's own buttons keep the focus and the Enter key.
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::TabFocus);
@@ -90,9 +92,7 @@ TGraphPanel::TGraphPanel(TStepForm* window, std::unique_ptr<TGeometry> geometry)
         tabs_->setAccessibleName(QCoreApplication::translate("Graph", "Вкладки панели"));
         graphPage_->setAccessibleName(graph);
         tabs_->setTabText(tabs_->indexOf(graphPage_), graph);
-        // A new text takes the button's shortcut away.
-        button_->setText(graph);
-        button_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        SetButtonText(button_, graph);
         button_->setAccessibleName(graph);
         UpdateTip();
         // The graph on view keeps its place and takes the new words.

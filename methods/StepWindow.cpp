@@ -5,6 +5,7 @@
 #include "evaluator/Evaluator.h"
 #include "request/SharedValues.h"
 #include "methods/TangentWindow.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Faults.h"
 #include "platform/Language.h"
@@ -66,10 +67,9 @@ QPushButton* StripButton(const char* text, const QString& name, const QKeySequen
                          const char* tip) {
     auto* button = new QPushButton;
     button->setObjectName(name);
+    button->setShortcut(keys);
     KeepWords(button, [button, text, keys, tip] {
-        // A new text takes the button's shortcut away.
-        button->setText(StepStripWords(text));
-        button->setShortcut(keys);
+        SetButtonText(button, StepStripWords(text));
         button->setAccessibleName(StepStripWords(text));
         SetPlainToolTip(button,
                         StepStripWords(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")");

@@ -60,16 +60,27 @@ void SetPlainToolTip(QWidget* control, const QString& text) {
 
 QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
                          const QKeySequence& keys) {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton;
     button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
     button->setAutoDefault(false);
-    if (!keys.isEmpty()) {
-        button->setShortcut(keys);
+    button->setShortcut(keys);
+    RenameButton(button, text, accessibleName);
+    return button;
+}
+
+void SetButtonText(QAbstractButton* button, const QString& text) {
+    const QKeySequence keys = button->shortcut();
+    button->setText(text);
+    button->setShortcut(keys);
+}
+
+void RenameButton(QPushButton* button, const QString& text, const QString& accessibleName) {
+    SetButtonText(button, text);
+    button->setAccessibleName(accessibleName);
+    const QKeySequence keys = button->shortcut();
+    if (!keys.isEmpty())
         SetPlainToolTip(button,
                         accessibleName + " (" + keys.toString(QKeySequence::NativeText) + ")");
-    }
-    return button;
 }
 
 QString FormWords(const QString& text) {

@@ -25,6 +25,13 @@ void SetPlainToolTip(QWidget* control, const QString& text);
 QPushButton* NamedButton(const QString& text, const QString& name, const QString& accessibleName,
                          const QKeySequence& keys = {});
 
+// Sets a button's text and keeps its shortcut, which a new text takes away.
+void SetButtonText(QAbstractButton* button, const QString& text);
+
+// Puts new words on a button as NamedButton puts them: the text, the
+// accessible name and, when it has a shortcut, the plain tooltip naming both.
+void RenameButton(QPushButton* button, const QString& text, const QString& accessibleName);
+
 // `text` of the windows' designs and steps (context "Forms") in the language
 // on view; a text with no translation, such as one made of numbers, as it is.
 QString FormWords(const QString& text);

@@ -92,19 +92,6 @@ void SavePdf(QWidget* parent, const QString& caption, const QString& name, const
            });
 }
 
-// Puts `text` and `accessibleName` on a button made by NamedButton; its keys
-// stay, and its tooltip names them.
-void Rename(QPushButton* button, const QString& text, const QString& accessibleName) {
-    const QKeySequence keys = button->shortcut();
-    // A new text takes the button's shortcut away.
-    button->setText(text);
-    button->setShortcut(keys);
-    button->setAccessibleName(accessibleName);
-    if (!keys.isEmpty())
-        SetPlainToolTip(button,
-                        accessibleName + " (" + keys.toString(QKeySequence::NativeText) + ")");
-}
-
 TVariantsWindow* Window = nullptr;
 
 } // namespace
@@ -234,16 +221,16 @@ void TVariantsWindow::Retranslate() {
     };
     for (const auto& [field, label] : rows)
         static_cast<QLabel*>(choices_->labelForField(field))->setText(label);
-    Rename(MakeButton, tr("Составить"), tr("Составить варианты"));
+    RenameButton(MakeButton, tr("Составить"), tr("Составить варианты"));
     Note->setAccessibleName(tr("Сколько вариантов составлено"));
     Table->setAccessibleName(tr("Варианты и ключи"));
     Table->setHorizontalHeaderLabels({tr("№"), tr("Метод"), tr("Уравнение f(x) = 0"), tr("Дано"),
                                       tr("Ключ: корень"), tr("Шагов"), QString()});
-    Rename(OpenButton, tr("Открыть в главном окне"), tr("Открыть вариант в главном окне"));
-    Rename(TasksButton, tr("Задания PDF…"), tr("Сохранить задания в PDF"));
-    Rename(KeysButton, tr("Ключи PDF…"), tr("Сохранить ключи в PDF"));
-    Rename(MoodleButton, QStringLiteral("Moodle XML…"), tr("Сохранить для теста Moodle"));
-    Rename(CsvButton, QStringLiteral("CSV…"), tr("Сохранить варианты в CSV"));
+    RenameButton(OpenButton, tr("Открыть в главном окне"), tr("Открыть вариант в главном окне"));
+    RenameButton(TasksButton, tr("Задания PDF…"), tr("Сохранить задания в PDF"));
+    RenameButton(KeysButton, tr("Ключи PDF…"), tr("Сохранить ключи в PDF"));
+    RenameButton(MoodleButton, QStringLiteral("Moodle XML…"), tr("Сохранить для теста Moodle"));
+    RenameButton(CsvButton, QStringLiteral("CSV…"), tr("Сохранить варианты в CSV"));
     const int current = Table->currentRow();
     ShowSet();
     if (current >= 0)
@@ -436,7 +423,7 @@ void AttachVariants() {
     auto* button = NamedButton(QString(), QStringLiteral("variantsButton"), QString(),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     KeepWords(button, [button] {
-        Rename(button, TVariantsWindow::tr("Варианты заданий…"),
+        RenameButton(button, TVariantsWindow::tr("Варианты заданий…"),
                TVariantsWindow::tr("Варианты заданий с ключами для преподавателя"));
     });
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
