@@ -27,6 +27,8 @@ QToolButton* LanguageButton(const QString& code, const QString& name, const char
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setChecked(Language() == code.toLower());
+    // Enter presses it while it has the focus, as it does the strip's other buttons.
+    PressOnEnter(button);
     KeepWords(button, [button, spoken] { button->setAccessibleName(SwitchWords(spoken)); });
     QObject::connect(button, &QToolButton::toggled, button, [code](bool on) {
         const QString language = code.toLower();
