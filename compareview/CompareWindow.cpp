@@ -338,9 +338,7 @@ void AttachCompare() {
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
         TCompareWindow* window = CompareWindow();
         window->Compare();
-        window->show();
-        window->raise();
-        window->activateWindow();
+        ShowInFront(window);
     });
     Form1->AddToStrip(button);
 }

@@ -10,6 +10,7 @@
 #include "methods/CombinedWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
+#include "platform/QtPlatform.h"
 #include "search/FunctionTableWindow.h"
 #include "search/IntervalSearchWindow.h"
 
@@ -142,9 +143,7 @@ class THelpWindow : public QWidget {
 
     void ShowBeside(QWidget* window, const QString& anchor) {
         MoveTo(window);
-        show();
-        raise();
-        activateWindow();
+        ShowInFront(this);
         if (!anchor.isEmpty())
             text_->scrollToAnchor(anchor);
     }

@@ -306,6 +306,18 @@ void SetupPlatform(const QString& title) {
     InstallMessageBoxes();
 }
 
+void ShowInFront(QWidget* window) {
+    if (!window->isVisible() && window->screen()) {
+        // The frame is known only once the window is shown.
+        const QSize usualFrame(16, 48);
+        const QSize room = window->screen()->availableGeometry().size() - usualFrame;
+        window->resize(window->size().boundedTo(room));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void RetitleApplication() {
     SetApplicationTitle(FormWords(applicationTitle).toStdString());
 }

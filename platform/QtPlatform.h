@@ -119,6 +119,11 @@ class TApplication : public QApplication {
 // twin and makes the message boxes real Qt boxes.
 void SetupPlatform(const QString& title);
 
+// Shows a window of the additions in front and active. Shown for the first
+// time, it is made no larger than its screen's available area leaves, with
+// room for a usual frame: a size chosen for a large screen shrinks to fit.
+void ShowInFront(QWidget* window);
+
 // Sets the application title again in the language on view.
 void RetitleApplication();
 

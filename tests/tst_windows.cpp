@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -188,6 +189,36 @@ class TestWindows : public ProgramTest {
         QCOMPARE(clicks, 2);
         QCOMPARE(otherClicks, 0);
         QVERIFY(stayed);
+    }
+
+    // The windows the main window's strip and F1 open fit a small screen
+    // (the test platform's screen is 800 pixels wide), frame included.
+    void additionsFitTheScreen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("variants") << "variantsButton" << "variantsWindow";
+        QTest::newRow("comparison") << "compareButton" << "compareWindow";
+        QTest::newRow("help") << "helpButton" << "helpWindow";
+    }
+
+    void additionsFitTheScreen() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QTest::mouseClick(Form1->findChild<QPushButton*>(button), Qt::LeftButton);
+        QWidget* opened = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == window && top->isVisible())
+                opened = top;
+        QVERIFY(opened);
+        const QSize room = opened->screen()->availableGeometry().size();
+        const QSize size = opened->frameGeometry().size();
+        opened->close();
+        QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
+                 qPrintable(QString("%1 × %2 on %3 × %4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 };
 

@@ -428,9 +428,7 @@ void AttachVariants() {
     });
     QObject::connect(button, &QPushButton::clicked, Form1, [] {
         TVariantsWindow* window = VariantsWindow();
-        window->show();
-        window->raise();
-        window->activateWindow();
+        ShowInFront(window);
     });
     Form1->AddToStrip(button);
 }
