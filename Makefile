@@ -26,11 +26,15 @@ build:
 	$(CMAKE) --preset default >/dev/null
 	$(CMAKE) --build --preset default -j $(JOBS)
 
+# The core is also built and tested with clang, warnings as errors.
 test: build
 	$(CTEST) --preset default -j $(JOBS)
 	$(CMAKE) --preset asan >/dev/null
 	$(CMAKE) --build --preset asan -j $(JOBS) --target $(ASAN_TESTS)
 	$(CTEST) --preset asan -L asan -j $(JOBS)
+	$(CMAKE) --preset clang >/dev/null
+	$(CMAKE) --build --preset clang -j $(JOBS)
+	$(CTEST) --preset clang -j $(JOBS)
 	sh fuzz/run.sh 30
 
 bench:

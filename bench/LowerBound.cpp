@@ -1,6 +1,6 @@
 #include "bench/LowerBound.h"
 
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 
 #include <cmath>
 

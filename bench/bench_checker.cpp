@@ -2,7 +2,7 @@
 // methods judged, each line by the method's step from the line before. Plain timing:
 // the median of several runs in milliseconds.
 
-#include "checker/Judges.h"
+#include "marking/Judges.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,7 +10,7 @@
 #include "bench/Figures.h"
 #include "bench/LowerBound.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
 
 #include <muParser.h>
 

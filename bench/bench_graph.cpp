@@ -9,17 +9,17 @@
 // Plain timing; medians with their min-max spread.
 //   bench_graph [repetitions]   (default 41)
 
-#include "graph/GraphPanel.h"
-#include "graph/GraphView.h"
 #include "app/Program.h"
 #include "bench/QuietSizeHints.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphView.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtPlatform.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "texts/NumberTexts.h"
 
 #include <QCoreApplication>

@@ -21,11 +21,11 @@
 #include "bench/QuietSizeHints.h"
 #include "compareview/CompareWindow.h"
 #include "graph/GraphPanel.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/CombinedWindow.h"
-#include "methods/SecantWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtPlatform.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/CombinedWindow.h"
+#include "stepwindows/SecantWindow.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

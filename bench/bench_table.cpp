@@ -4,12 +4,12 @@
 // the bare work of its rows (CalcExpr and the general number text of x and of
 // f for each row, x advanced as the window advances it).
 
+#include "aids/FunctionTableWindow.h"
+#include "app/Program.h"
 #include "bench/Figures.h"
 #include "evaluator/Evaluator.h"
-#include "app/Program.h"
-#include "main/MainWindow.h"
-#include "platform/Faults.h"
-#include "search/FunctionTableWindow.h"
+#include "faults/Faults.h"
+#include "mainwindow/MainWindow.h"
 #include "texts/NumberTexts.h"
 
 #include <QApplication>

@@ -11,12 +11,12 @@
 
 #include "app/Program.h"
 #include "graph/GraphPanel.h"
-#include "main/MainWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/IterationWindow.h"
-#include "methods/TangentStartWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtPlatform.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
 #include "theoryview/TheoryInputs.h"
 #include "theoryview/TheoryViews.h"
 

@@ -5,9 +5,9 @@
 // (see ReadDouble); without them x is 2.
 
 #include "evaluator/Evaluator.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "fuzz/FuzzChecks.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // text is a number, and the C library's strtod, on the same text with a point,
 // gives its value.
 
+#include "faults/Faults.h"
 #include "fuzz/FuzzChecks.h"
-#include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
 #include <cfloat>

@@ -8,8 +8,8 @@
 // the value rounded half away from zero to 15 significant digits, worked out
 // here from the exact decimal expansion.
 
+#include "faults/Faults.h"
 #include "fuzz/FuzzChecks.h"
-#include "platform/Faults.h"
 #include "texts/NumberTexts.h"
 
 #include <algorithm>

@@ -11,9 +11,9 @@
 // bytes.
 
 #include "evaluator/Evaluator.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "fuzz/FuzzChecks.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
 #include "solve/CombinedSteps.h"

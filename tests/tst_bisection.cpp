@@ -2,8 +2,8 @@
 // bisection page: the rows of a step, the walk to the end, the two ways a
 // solution ends, and a fault inside a step.
 
-#include "main/MainWindow.h"
-#include "methods/BisectionWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

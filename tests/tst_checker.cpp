@@ -4,9 +4,9 @@
 // early and too late; the lines that cannot be read; a thousand lines. A check
 // never shows a box and leaves the program's own cell table as it was.
 
-#include "checker/Judges.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
+#include "marking/Judges.h"
 #include "texts/Words.h"
 
 #include <QRegularExpression>

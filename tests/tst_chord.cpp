@@ -2,8 +2,8 @@
 // worked example step by step, the end of a solution, faults in the first and
 // in a later step, and a new request after an earlier solution.
 
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/ChordWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

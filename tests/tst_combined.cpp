@@ -2,9 +2,9 @@
 // two functions worked through by hand, every text of every step, with the
 // tangent from either end; the sign check's refusal; a fault in a later step.
 
-#include "main/MainWindow.h"
-#include "methods/CombinedWindow.h"
-#include "solution/SolutionRecords.h"
+#include "mainwindow/MainWindow.h"
+#include "record/SolutionRecords.h"
+#include "stepwindows/CombinedWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

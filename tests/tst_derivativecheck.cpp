@@ -3,9 +3,9 @@
 // the exercises' functions pass on several intervals, usual slips are caught.
 // Derivatives are written in the program's order: "^", "*", "/", "-", "+".
 
-#include "checks/DerivativeCheck.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
+#include "textcheck/DerivativeCheck.h"
 #include "texts/Words.h"
 
 #include <QtTest>

@@ -3,12 +3,12 @@
 // well-formed texts whose derivatives the evaluator accepts, the live check
 // passes and the central differences of f confirm.
 
-#include "checks/DerivativeCheck.h"
-#include "checks/TextCheck.h"
 #include "derive/Derivative.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
+#include "textcheck/DerivativeCheck.h"
+#include "textcheck/TextCheck.h"
 #include "texts/Words.h"
 
 #include <QRandomGenerator>

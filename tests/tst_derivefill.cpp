@@ -5,7 +5,7 @@
 // and the program's cell table is not touched.
 
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,12 +4,12 @@
 // the pages and group boxes are drawn as designed, and the step windows' texts
 // can be selected and copied; Qt's own dialogs speak Russian.
 
+#include "aids/FunctionTableWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "search/FunctionTableWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>

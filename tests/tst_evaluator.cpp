@@ -2,7 +2,7 @@
 // inside words, the refusal of texts it cannot reduce, and every fault text.
 
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 // the values that earlier evaluations left in unused cells take part as well.
 
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "texts/NumberTexts.h"
 
 #include <QRandomGenerator>

@@ -5,10 +5,10 @@
 // program's table alone and never show a dialog.
 
 #include "evaluator/Evaluator.h"
-#include "fieldcheck/FieldChecks.h"
-#include "main/MainWindow.h"
-#include "methods/TangentStartWindow.h"
+#include "fieldhints/FieldChecks.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
+#include "stepwindows/TangentStartWindow.h"
 #include "tests/support/ReasonTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"

@@ -41,7 +41,7 @@ class TestFilters : public QObject {
         const char16_t* cyrillic = u"\u0447\u0441\u0449\u044B\u0448\u0442\u0434\u0435\u043F";
         const char* latin = "XCOSINLTG";
         for (int i = 0; targets[i]; ++i) {
-            const QString to(QChar(targets[i]));
+            const QString to = QChar(targets[i]);
             const QChar lower(cyrillic[i]);
             QTest::addRow("Cyrillic %c", targets[i]) << QString(lower) << to;
             QTest::addRow("Cyrillic capital %c", targets[i]) << QString(lower.toUpper()) << to;

@@ -6,16 +6,16 @@
 // the program defines, no label shows an infinity, a NaN or an empty number, and
 // the step counter and the shared values agree with what the windows show.
 
+#include "aids/FunctionTableWindow.h"
+#include "aids/IntervalSearchWindow.h"
 #include "evaluator/Evaluator.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "platform/Dialogs.h"
-#include "search/FunctionTableWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "faults/Dialogs.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 #include "texts/NumberTexts.h"
 

@@ -5,20 +5,20 @@
 // covers the rules, the fields, the methods, every message, the graph and
 // saving; in English as in Russian, following a change of language while open.
 
+#include "aids/FunctionTableWindow.h"
+#include "aids/IntervalSearchWindow.h"
 #include "help/Help.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "search/FunctionTableWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include "files/SaveFiles.h"
 #include "platform/Language.h"
 #include "platform/QtPlatform.h"
-#include "files/SaveFiles.h"
 
 #include <QApplication>
 #include <QMessageBox>

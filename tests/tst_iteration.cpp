@@ -2,8 +2,8 @@
 // iteration page: the rows of a step, the formula text, the walk to the end and
 // a fault inside a step.
 
-#include "main/MainWindow.h"
-#include "methods/IterationWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/IterationWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

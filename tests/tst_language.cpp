@@ -2,15 +2,15 @@
 // English, the given windows speak English with no Cyrillic letter outside the
 // user's input, a switch back brings the Russian back unchanged, the switch on
 // the main window is remembered, and the command line chooses a language.
-#include "checkview/SolutionCheckWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "aids/IntervalSearchWindow.h"
 #include "compareview/CompareWindow.h"
-#include "language/LanguageSwitch.h"
-#include "main/MainWindow.h"
-#include "methods/StepWindow.h"
-#include "methods/TangentStartWindow.h"
+#include "languageswitch/LanguageSwitch.h"
+#include "mainwindow/MainWindow.h"
+#include "markingview/SolutionCheckWindow.h"
 #include "platform/Language.h"
-#include "search/FunctionTableWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "stepwindows/StepWindow.h"
+#include "stepwindows/TangentStartWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "variantsview/VariantsWindow.h"

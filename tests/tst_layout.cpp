@@ -3,17 +3,17 @@
 // group box, and no text is cut. The same binary runs at device pixel ratio 1
 // and 2, in Russian and in English (see CMakeLists.txt).
 
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "methods/SecantWindow.h"
-#include "methods/CombinedWindow.h"
-#include "search/FunctionTableWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "aids/IntervalSearchWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/CombinedWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/SecantWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScreen>

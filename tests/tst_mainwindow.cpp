@@ -1,10 +1,10 @@
 // The main window through its real controls: start state, page switch, the
 // evaluation at x, the key filters, and the solve request's checks.
 
-#include "evaluator/Evaluator.h"
 #include "app/Program.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
+#include "evaluator/Evaluator.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/ChordWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

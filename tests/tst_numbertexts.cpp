@@ -2,7 +2,7 @@
 // number text, the number conversion and the step label; the words put in
 // the language on view and the numbers filled in after them.
 
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

@@ -3,11 +3,11 @@
 // never read as markup, and nothing they name is loaded. An error box that
 // cannot be shown does not bring the program down.
 
-#include "main/MainWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/IterationWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtPlatform.h"
-#include "search/FunctionTableWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The interval search through the real windows: the walk on each page, its
 // faults, the walks that would never end, and "Далее >>>".
 
-#include "main/MainWindow.h"
-#include "methods/BisectionWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "aids/IntervalSearchWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -2,9 +2,9 @@
 // functions worked through by hand, every text of every step; a fault in a
 // later step; a new request after an earlier solution.
 
-#include "main/MainWindow.h"
-#include "methods/SecantWindow.h"
-#include "solution/SolutionRecords.h"
+#include "mainwindow/MainWindow.h"
+#include "record/SolutionRecords.h"
+#include "stepwindows/SecantWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -2,18 +2,18 @@
 // changes nothing of what they show, and is copied, saved and printed; the
 // function table's rows are saved too.
 
-#include "graph/GraphPanel.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "search/FunctionTableWindow.h"
+#include "aids/FunctionTableWindow.h"
 #include "files/SaveFiles.h"
+#include "graph/GraphPanel.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
-#include "solution/SolutionRecords.h"
-#include "solution/SolutionTexts.h"
+#include "record/SolutionRecords.h"
+#include "record/SolutionTexts.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 

@@ -6,8 +6,8 @@
 // cell table as it was.
 
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "solve/BisectionSteps.h"
 #include "solve/ChordSteps.h"
 #include "solve/CombinedSteps.h"

@@ -1,11 +1,11 @@
 // The rows the step windows declare: how each window is read and laid out.
 // Every label stands in exactly one row, in the parent of its row.
 
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // error of x, the conversion of its fields, the tables that would never end,
 // a fault in the middle, and a long table that fills in batches.
 
-#include "main/MainWindow.h"
-#include "search/FunctionTableWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScrollBar>

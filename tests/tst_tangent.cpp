@@ -1,9 +1,9 @@
 // The tangent method through its real windows, from "%РЕШИТЬ%" on the tangent
 // page: the choice of x(0), the steps, the faults, and the two windows' order.
 
-#include "main/MainWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

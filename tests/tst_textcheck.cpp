@@ -2,11 +2,11 @@
 // the messages in full for the common ones, agreement with the evaluator on
 // random texts, and the program's table left alone.
 
-#include "checks/TextCheck.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "tests/support/ReasonTable.h"
+#include "textcheck/TextCheck.h"
 #include "texts/Words.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The exercise variants: every one suits its method, its key is what the
 // method's steps give, the seed fixes the set.
 
-#include "checks/TextCheck.h"
 #include "derive/Derivative.h"
+#include "textcheck/TextCheck.h"
 #include "texts/NumberTexts.h"
 #include "theory/Extremes.h"
 #include "theory/Theory.h"

@@ -3,12 +3,12 @@
 // variants leaves the program's state as it was.
 
 #include "graph/GraphPanel.h"
-#include "main/MainWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/IterationWindow.h"
-#include "methods/TangentWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Transcript.h"
 #include "variantsview/VariantsWindow.h"

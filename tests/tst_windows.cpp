@@ -2,13 +2,13 @@
 // strip of extra buttons cover a given control, and Enter presses a focused
 // button of the strip as Space does.
 
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "search/FunctionTableWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // piece its message must hold. The core test and the test through the real
 // fields share it.
 
-#include "checks/TextCheck.h"
+#include "textcheck/TextCheck.h"
 
 #include <QtTest>
 

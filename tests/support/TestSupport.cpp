@@ -1,11 +1,11 @@
 #include "tests/support/TestSupport.h"
 
+#include "aids/FunctionTableWindow.h"
 #include "app/Program.h"
-#include "main/MainWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "platform/Language.h"
-#include "search/FunctionTableWindow.h"
 #include "files/SaveFiles.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Language.h"
+#include "stepwindows/TangentStartWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

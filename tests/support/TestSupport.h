@@ -3,7 +3,7 @@
 // dialogs recorded instead of shown, and a driver that acts inside the next
 // modal window without ever blocking the run.
 
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
 #include "files/SaveFiles.h"
 
 #include <QEvent>

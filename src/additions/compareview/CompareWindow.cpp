@@ -1,11 +1,11 @@
 #include "compareview/CompareWindow.h"
 
 #include "files/SaveFiles.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
 #include "platform/QtPlatform.h"
-#include "solution/SolutionTexts.h"
+#include "record/SolutionTexts.h"
 #include "texts/NumberTexts.h"
 #include "theory/Theory.h"
 #include "theoryview/StepChart.h"

@@ -1,7 +1,7 @@
 #include "derivefill/DerivativeFill.h"
 
 #include "derive/Derivative.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
 

@@ -1,11 +1,11 @@
-#include "fieldcheck/FieldChecks.h"
+#include "fieldhints/FieldChecks.h"
 
-#include "checks/DerivativeCheck.h"
-#include "checks/TextCheck.h"
-#include "main/MainWindow.h"
+#include "faults/Faults.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
-#include "platform/Faults.h"
 #include "platform/Language.h"
+#include "textcheck/DerivativeCheck.h"
+#include "textcheck/TextCheck.h"
 #include "texts/NumberTexts.h"
 
 #include <QCoreApplication>

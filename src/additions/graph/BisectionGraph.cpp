@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/BisectionWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/BisectionWindow.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/ChordWindow.h"
 
 #include <QCoreApplication>
 

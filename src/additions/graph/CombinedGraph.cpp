@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/CombinedWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/CombinedWindow.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "graph/Geometry.h"
 
-#include "main/MainWindow.h"
-#include "methods/StepWindow.h"
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/StepWindow.h"
 
 #include <QCoreApplication>
 

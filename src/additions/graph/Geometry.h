@@ -4,7 +4,7 @@
 // never writes them.
 
 #include "graph/GraphPicture.h"
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 
 #include <QColor>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "graph/GraphPanel.h"
 
 #include "graph/GraphView.h"
-#include "methods/StepWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
+#include "stepwindows/StepWindow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -3,13 +3,13 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphView.h"
 #include "graph/MethodGraphs.h"
-#include "methods/BisectionWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/IterationWindow.h"
-#include "methods/SecantWindow.h"
-#include "methods/CombinedWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/CombinedWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/SecantWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/IterationWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/IterationWindow.h"
 
 #include <QCoreApplication>
 

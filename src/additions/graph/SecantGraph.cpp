@@ -1,6 +1,6 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/SecantWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/SecantWindow.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "graph/MethodGraphs.h"
-#include "main/MainWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 
 #include <QCoreApplication>
 

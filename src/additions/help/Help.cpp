@@ -1,18 +1,18 @@
 #include "help/Help.h"
 
-#include "main/MainWindow.h"
-#include "methods/ChordWindow.h"
-#include "methods/TangentStartWindow.h"
-#include "methods/TangentWindow.h"
-#include "methods/BisectionWindow.h"
-#include "methods/IterationWindow.h"
-#include "methods/SecantWindow.h"
-#include "methods/CombinedWindow.h"
+#include "aids/FunctionTableWindow.h"
+#include "aids/IntervalSearchWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
 #include "platform/QtPlatform.h"
-#include "search/FunctionTableWindow.h"
-#include "search/IntervalSearchWindow.h"
+#include "stepwindows/BisectionWindow.h"
+#include "stepwindows/ChordWindow.h"
+#include "stepwindows/CombinedWindow.h"
+#include "stepwindows/IterationWindow.h"
+#include "stepwindows/SecantWindow.h"
+#include "stepwindows/TangentStartWindow.h"
+#include "stepwindows/TangentWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

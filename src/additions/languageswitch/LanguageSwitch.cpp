@@ -1,6 +1,6 @@
-#include "language/LanguageSwitch.h"
+#include "languageswitch/LanguageSwitch.h"
 
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
 

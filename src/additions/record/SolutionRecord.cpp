@@ -1,4 +1,4 @@
-#include "solution/SolutionRecord.h"
+#include "record/SolutionRecord.h"
 
 #include <QFontMetrics>
 

@@ -4,7 +4,7 @@
 // and a footer with the root.
 
 #include "graph/GraphPicture.h"
-#include "methods/StepWindow.h"
+#include "stepwindows/StepWindow.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "solution/SolutionRecorder.h"
+#include "record/SolutionRecorder.h"
 
 #include "graph/Geometry.h"
 #include "graph/Graphs.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,8 +2,8 @@
 // Follows the windows of one method through their signals and keeps the record
 // of the solution shown in them.
 
-#include "platform/Dialogs.h"
-#include "solution/SolutionRecord.h"
+#include "faults/Dialogs.h"
+#include "record/SolutionRecord.h"
 
 #include <QObject>
 

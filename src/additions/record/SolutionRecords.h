@@ -3,7 +3,7 @@
 // "Копировать", "Сохранить…" and "Печать…" in the window's strip, and Ctrl+C.
 // The function table window gets "Сохранить…" for its rows.
 
-#include "solution/SolutionRecord.h"
+#include "record/SolutionRecord.h"
 
 // Follows the method windows and adds the buttons; called once after the
 // windows are created.

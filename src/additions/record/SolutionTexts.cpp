@@ -1,4 +1,4 @@
-#include "solution/SolutionTexts.h"
+#include "record/SolutionTexts.h"
 
 #include "graph/Graphs.h"
 #include "platform/Language.h"

@@ -3,7 +3,7 @@
 // the page that is printed and saved as PDF and ODT), LaTeX, and CSV for the
 // iteration table; and the function table's rows as CSV.
 
-#include "solution/SolutionRecord.h"
+#include "record/SolutionRecord.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,8 +1,8 @@
 #include "theoryview/TheoryViews.h"
 
 #include "graph/GraphPanel.h"
-#include "methods/StepWindow.h"
 #include "platform/Language.h"
+#include "stepwindows/StepWindow.h"
 #include "texts/NumberTexts.h"
 #include "theoryview/StepChart.h"
 #include "theoryview/TheoryInputs.h"

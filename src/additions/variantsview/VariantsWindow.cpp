@@ -1,11 +1,11 @@
 #include "variantsview/VariantsWindow.h"
 
 #include "files/SaveFiles.h"
-#include "main/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Language.h"
 #include "platform/QtPlatform.h"
-#include "solution/SolutionTexts.h"
+#include "record/SolutionTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

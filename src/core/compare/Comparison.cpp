@@ -1,8 +1,8 @@
 #include "compare/Comparison.h"
 
-#include "checks/DerivativeCheck.h"
 #include "derive/Derivative.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
+#include "textcheck/DerivativeCheck.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 #include "theory/Extremes.h"

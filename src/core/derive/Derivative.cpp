@@ -1,8 +1,8 @@
 #include "derive/Derivative.h"
 
-#include "checks/TextCheck.h"
 #include "evaluator/Evaluator.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
+#include "textcheck/TextCheck.h"
 #include "texts/Words.h"
 
 #include <algorithm>
@@ -275,8 +275,11 @@ TExpr MakeSum(const std::vector<TExpr>& terms) {
                 self(self, MakeProduct(term->Value, {t}, {}));
         } else {
             auto [coefficient, rest] = SplitTerm(term);
+            // A lambda cannot capture a structured binding before C++20's
+            // P1091, which clang 14 lacks: it takes the text by reference.
+            const std::string& restText = rest->Text;
             const auto like = std::find_if(parts.begin(), parts.end(), [&](const auto& p) {
-                return p.second->Text == rest->Text;
+                return p.second->Text == restText;
             });
             if (like != parts.end())
                 like->first = like->first + coefficient;

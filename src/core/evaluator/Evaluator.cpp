@@ -1,7 +1,7 @@
 #include "evaluator/Evaluator.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "faults/Dialogs.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 
 #include <cmath>
 

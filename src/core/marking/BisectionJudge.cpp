@@ -2,7 +2,7 @@
 // student's line before (its c replacing the end at which f has the sign of
 // f(c)), the midpoint from the line's own ends.
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/BisectionSteps.h"
 #include "texts/Words.h"
 

@@ -1,7 +1,7 @@
 // The chord method: x(n) on the interval the student's x(1) … x(n−1) leave,
 // each of them having replaced the end at which f has its sign.
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/ChordSteps.h"
 #include "texts/Words.h"
 

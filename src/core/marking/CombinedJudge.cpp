@@ -2,7 +2,7 @@
 // made from the student's a and b of the line before (the problem's at the
 // first): the tangent from the end where f·f'' > 0, the chord from the other.
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/CombinedSteps.h"
 #include "solve/TangentSteps.h"
 #include "texts/Words.h"

@@ -1,7 +1,7 @@
 // The simple iteration: x(n) = g(x(n−1)) from the student's x(n−1), the first
 // from the problem's x(0).
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/IterationSteps.h"
 
 namespace {

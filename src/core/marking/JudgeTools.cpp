@@ -1,4 +1,4 @@
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"

@@ -3,8 +3,8 @@
 // that keeps what a step wrote, and the comparison of a written number with
 // the value the program shows.
 
-#include "checker/Judges.h"
 #include "evaluator/Evaluator.h"
+#include "marking/Judges.h"
 #include "solve/StepEngine.h"
 
 #include <map>

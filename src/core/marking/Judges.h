@@ -2,7 +2,7 @@
 // The judges of the methods: each replays its method's step (solve/) from the
 // student's own lines. A new method adds a file with its judge and a maker here.
 
-#include "checker/SolutionCheck.h"
+#include "marking/SolutionCheck.h"
 
 #include <cstdint>
 #include <memory>

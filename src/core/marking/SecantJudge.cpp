@@ -1,7 +1,7 @@
 // The secant method: x(n) from the student's own x(n−2) and x(n−1), the first
 // line x(2) from the problem's x(0) and x(1).
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/SecantSteps.h"
 #include "texts/Words.h"
 

@@ -1,6 +1,6 @@
-#include "checker/SolutionCheck.h"
+#include "marking/SolutionCheck.h"
 
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "texts/Words.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 // numbers, the judgement of one line, and the taking of a line as the
 // student's own, with the stop test on the student's numbers.
 
-#include "checker/StudentLines.h"
+#include "marking/StudentLines.h"
 
 #include <optional>
 #include <string>

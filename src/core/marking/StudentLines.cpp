@@ -1,6 +1,6 @@
-#include "checker/StudentLines.h"
+#include "marking/StudentLines.h"
 
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

@@ -1,7 +1,7 @@
 // The tangent method: x(0) by the signs of f·f'' at the ends, then
 // x(n) = x(n−1) − f(x(n−1)) / f'(x(n−1)) from the student's x(n−1).
 
-#include "checker/JudgeTools.h"
+#include "marking/JudgeTools.h"
 #include "solve/TangentSteps.h"
 #include "texts/Words.h"
 

@@ -10,7 +10,7 @@
 // shows each text, so what it wrote before a fault stays written.
 
 #include "evaluator/Evaluator.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "solve/SolveState.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "checks/DerivativeCheck.h"
+#include "textcheck/DerivativeCheck.h"
 
 #include "evaluator/Evaluator.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

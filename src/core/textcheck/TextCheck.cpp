@@ -1,7 +1,7 @@
-#include "checks/TextCheck.h"
+#include "textcheck/TextCheck.h"
 
 #include "evaluator/Evaluator.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "texts/Words.h"
 
 #include <algorithm>

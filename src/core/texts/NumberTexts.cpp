@@ -1,6 +1,6 @@
 #include "texts/NumberTexts.h"
 
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "theory/Extremes.h"
 
-#include "checks/DerivativeCheck.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
 #include "solve/StepEngine.h"
+#include "textcheck/DerivativeCheck.h"
 #include "texts/Words.h"
 
 #include <algorithm>

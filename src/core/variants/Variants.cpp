@@ -1,7 +1,7 @@
 #include "variants/Variants.h"
 
-#include "checks/TextCheck.h"
 #include "derive/Derivative.h"
+#include "textcheck/TextCheck.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 #include "theory/Extremes.h"

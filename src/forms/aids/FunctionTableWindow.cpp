@@ -1,8 +1,8 @@
-#include "search/FunctionTableWindow.h"
+#include "aids/FunctionTableWindow.h"
 
 #include "evaluator/Evaluator.h"
-#include "request/SharedValues.h"
-#include "platform/Faults.h"
+#include "faults/Faults.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

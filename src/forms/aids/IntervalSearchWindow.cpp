@@ -1,8 +1,8 @@
-#include "search/IntervalSearchWindow.h"
+#include "aids/IntervalSearchWindow.h"
 
-#include "methods/ChordWindow.h"
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "solve/IntervalSearch.h"
+#include "stepwindows/ChordWindow.h"
 #include "texts/Words.h"
 
 #include <utility>

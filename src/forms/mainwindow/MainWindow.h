@@ -4,7 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 
 class TForm1 : public TForm, public TRequestSource {
     Q_OBJECT

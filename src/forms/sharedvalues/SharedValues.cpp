@@ -1,4 +1,4 @@
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 
 TSolveState Shared;
 

@@ -1,6 +1,6 @@
-#include "methods/BisectionWindow.h"
+#include "stepwindows/BisectionWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/Words.h"
 
 TMetodDel* MetodDel = nullptr;

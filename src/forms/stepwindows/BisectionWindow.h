@@ -2,8 +2,8 @@
 // The bisection window: one halving of the interval per press of its button,
 // written out with the midpoint, the width test and the signs of f.
 
-#include "methods/StepWindow.h"
 #include "solve/BisectionSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodDel : public TStepForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "methods/ChordWindow.h"
+#include "stepwindows/ChordWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

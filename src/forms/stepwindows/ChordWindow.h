@@ -3,8 +3,8 @@
 // each written out with the actual numbers. It also carries the rounding of
 // values into display texts that every window uses.
 
-#include "methods/StepWindow.h"
 #include "solve/ChordSteps.h"
+#include "stepwindows/StepWindow.h"
 
 #include <QString>
 

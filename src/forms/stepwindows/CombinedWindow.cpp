@@ -1,6 +1,6 @@
-#include "methods/CombinedWindow.h"
+#include "stepwindows/CombinedWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/Words.h"
 
 TMetodKomb* MetodKomb = nullptr;

@@ -4,8 +4,8 @@
 // with the actual numbers, the new interval and its width compared with 2e;
 // at the end the root (a + b) / 2.
 
-#include "methods/StepWindow.h"
 #include "solve/CombinedSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodKomb : public TStepForm {
     Q_OBJECT

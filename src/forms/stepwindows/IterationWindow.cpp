@@ -1,6 +1,6 @@
-#include "methods/IterationWindow.h"
+#include "stepwindows/IterationWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/Words.h"
 
 TMetodIter* MetodIter = nullptr;

@@ -2,8 +2,8 @@
 // The simple iteration window: x(n) = g(x(n-1)), one step per press of its
 // button, written out with the previous value put into the formula.
 
-#include "methods/StepWindow.h"
 #include "solve/IterationSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodIter : public TStepForm {
     Q_OBJECT

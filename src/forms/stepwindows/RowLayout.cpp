@@ -1,4 +1,4 @@
-#include "methods/RowLayout.h"
+#include "stepwindows/RowLayout.h"
 
 #include <QFontMetrics>
 

@@ -18,8 +18,8 @@
 // - A group box and the window grow to hold their texts, up to the screen; the
 //   window shrinks back to its given size when a new solution starts.
 
-#include "methods/Rows.h"
 #include "platform/QtPlatform.h"
+#include "stepwindows/Rows.h"
 
 #include <map>
 #include <vector>

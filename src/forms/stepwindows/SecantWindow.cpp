@@ -1,6 +1,6 @@
-#include "methods/SecantWindow.h"
+#include "stepwindows/SecantWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/Words.h"
 
 TMetodSek* MetodSek = nullptr;

@@ -3,8 +3,8 @@
 // (f(x(n)) − f(x(n−1))) per press, written out three times with the actual
 // numbers, and the distance to x(n) compared with e.
 
-#include "methods/StepWindow.h"
 #include "solve/SecantSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodSek : public TStepForm {
     Q_OBJECT

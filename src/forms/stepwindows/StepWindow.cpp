@@ -1,14 +1,14 @@
-#include "methods/StepWindow.h"
+#include "stepwindows/StepWindow.h"
 
-#include "methods/RowLayout.h"
+#include "stepwindows/RowLayout.h"
 
 #include "evaluator/Evaluator.h"
-#include "request/SharedValues.h"
-#include "methods/TangentWindow.h"
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
 #include "platform/Language.h"
+#include "sharedvalues/SharedValues.h"
+#include "stepwindows/TangentWindow.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 

@@ -3,10 +3,10 @@
 // and the texts of the rows that show numbers.
 
 #include "evaluator/Evaluator.h"
-#include "methods/Rows.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 #include "solve/StepEngine.h"
+#include "stepwindows/Rows.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "methods/TangentStartWindow.h"
+#include "stepwindows/TangentStartWindow.h"
 
-#include "methods/TangentWindow.h"
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
+#include "stepwindows/TangentWindow.h"
 #include "texts/Words.h"
 
 TMetodKas* MetodKas = nullptr;

@@ -2,8 +2,8 @@
 // The tangent method's first window: chooses the initial approximation x(0)
 // from the signs of f·f'' at the ends a and b.
 
-#include "methods/StepWindow.h"
 #include "solve/TangentSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodKas : public TStepForm {
     Q_OBJECT

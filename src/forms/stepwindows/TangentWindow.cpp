@@ -1,6 +1,6 @@
-#include "methods/TangentWindow.h"
+#include "stepwindows/TangentWindow.h"
 
-#include "request/SharedValues.h"
+#include "sharedvalues/SharedValues.h"
 #include "texts/Words.h"
 
 TMetodKas2* MetodKas2 = nullptr;

@@ -2,8 +2,8 @@
 // The tangent method's steps window: one step of x(n) = x(n-1) - f/f' per press,
 // each written out with its numbers and the distance compared with e.
 
-#include "methods/StepWindow.h"
 #include "solve/TangentSteps.h"
+#include "stepwindows/StepWindow.h"
 
 class TMetodKas2 : public TStepForm {
     Q_OBJECT

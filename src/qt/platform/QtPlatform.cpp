@@ -1,8 +1,8 @@
 #include "platform/QtPlatform.h"
 
+#include "faults/Dialogs.h"
+#include "faults/Faults.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Faults.h"
 #include "platform/Language.h"
 
 #include <QAbstractButton>

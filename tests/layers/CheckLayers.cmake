@@ -1,0 +1,31 @@
+# Builds each probe of tests/layers: every one of FAILING must fail to
+# compile because its include is not found, and BUILDING must compile.
+function(build_probe target result output)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+        RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    set(${result} ${code} PARENT_SCOPE)
+    set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+set(faults 0)
+foreach(probe IN LISTS FAILING)
+    build_probe(${probe} code out)
+    if(code EQUAL 0)
+        message("${probe}: built, though it includes across a floor upward")
+        math(EXPR faults "${faults} + 1")
+    elseif(NOT out MATCHES "No such file or directory|file not found")
+        message("${probe}: failed for another reason than the missing header:\n${out}")
+        math(EXPR faults "${faults} + 1")
+    else()
+        message("${probe}: refused, as it should be")
+    endif()
+endforeach()
+build_probe(${BUILDING} code out)
+if(NOT code EQUAL 0)
+    message("${BUILDING}: the control failed to build:\n${out}")
+    math(EXPR faults "${faults} + 1")
+endif()
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} probe(s) of the floors went wrong")
+endif()

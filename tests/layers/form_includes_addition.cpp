@@ -1,0 +1,2 @@
+// A given window includes nothing of the additions beside it.
+#include "graph/Graphs.h"
