@@ -1,6 +1,11 @@
 #include "solve/WholeSolution.h"
 
 #include "texts/NumberTexts.h"
+#include "texts/Words.h"
+
+const char* const WrongInterval = TR_NOOP("Forms", "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
+                                                   "- там корня нет;\r"
+                                                   "- на этом отрезке несколько корней.");
 
 namespace {
 

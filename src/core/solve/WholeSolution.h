@@ -43,6 +43,9 @@ struct TWholeSolution {
     std::vector<TCombinedStep> CombinedSteps;
 };
 
+// The solve request's refusal of [a; b], three lines (context "Forms").
+extern const char* const WrongInterval;
+
 // The solve request's check of [a; b]: false when f has the same sign, never
 // 0, at both ends. Raises the faults of the evaluation.
 bool SignsDiffer(const std::string& f, double a, double b, const TEvaluate& evaluate);

@@ -7,11 +7,49 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace {
+
+#if defined(__cpp_lib_to_chars)
+// The library's own conversions, exact and independent of the locale.
+
+char* ScientificDigits(char* first, char* last, double value, int precision) {
+    return std::to_chars(first, last, value, std::chars_format::scientific, precision).ptr;
+}
+
+template <class Number> std::errc ReadNumber(const std::string& text, Number& value) {
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec;
+}
+#else
+// A library without floating-point charconv (the WebAssembly build's): the C
+// library's conversions give the same digits. The texts handed to them have no
+// separator but the point, which the "C" locale they run in reads.
+
+char* ScientificDigits(char* first, char* last, double value, int precision) {
+    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", precision,
+                                value);
+    return first + n;
+}
+
+// As from_chars reads a text of digits and an exponent: out of range when the
+// value is beyond the type's range or too small to be anything but 0.
+template <class Number> std::errc ReadNumber(const std::string& text, Number& value) {
+    Number read;
+    if constexpr (std::is_same_v<Number, double>)
+        read = std::strtod(text.c_str(), nullptr);
+    else
+        read = std::strtold(text.c_str(), nullptr);
+    if (read == 0 || std::isinf(read))
+        return std::errc::result_out_of_range;
+    value = read;
+    return std::errc();
+}
+#endif
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -30,9 +68,7 @@ Decimal ExactDecimal(double magnitude) {
     if (magnitude == 0)
         return {"0", 1};
     std::array<char, 800> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, 766);
-    (void)ec;
+    char* end = ScientificDigits(buffer.data(), buffer.data() + buffer.size(), magnitude, 766);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = text.find('e');
     Decimal d;
@@ -106,9 +142,7 @@ std::string ExponentText(double magnitude) {
 // 15 digits: 0.Digits x 10^Exp10, trailing zeros dropped.
 Decimal Rounded15(double magnitude) {
     std::array<char, 32> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, 16);
-    (void)ec;
+    char* end = ScientificDigits(buffer.data(), buffer.data() + buffer.size(), magnitude, 16);
     Decimal d;
     const char* e = std::find(buffer.data(), end, 'e');
     for (const char* c = buffer.data(); c < e; ++c)
@@ -193,17 +227,12 @@ double ConvertNumber(const std::string& text) {
     const long long scale = static_cast<long long>(exponent) - fractionDigits;
     const std::string normal = significant + "e" + std::to_string(scale);
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
+    if (ReadNumber(normal, value) == std::errc::result_out_of_range) {
         const long long order = scale + static_cast<long long>(significant.size()) - 1;
         if (order < 0)
             return zero; // too small for a double: underflow is no error
         long double extended = 0;
-        const auto [p2, ec2] =
-            std::from_chars(normal.data(), normal.data() + normal.size(), extended);
-        (void)p2;
-        if (ec2 == std::errc::result_out_of_range)
+        if (ReadNumber(normal, extended) == std::errc::result_out_of_range)
             NotANumber(text); // beyond the extended range
         throw EOverflow();
     }

@@ -28,10 +28,6 @@ const QString kTolerance = QStringLiteral("\u20AC =");
 // The client area's width as designed, for the four pages' titles.
 constexpr int kGivenWidth = 480;
 
-const char* const kWrongInterval = TR_NOOP("Forms", "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"
-                                                   "- там корня нет;\r"
-                                                   "- на этом отрезке несколько корней.");
-
 std::string Std(const QString& text) {
     return text.toStdString();
 }
@@ -340,7 +336,7 @@ void TForm1::BitBtn1Click() {
         ReadField(page.B, ValB);
     ReadField(page.E, Eps);
     if (page.Function && !SignsDiffer(page.Function->text())) {
-        ShowErrorDialog(Tr("Forms", kWrongInterval));
+        ShowErrorDialog(Tr("Forms", WrongInterval));
         return;
     }
     Digits = DigitsRule(Std(page.E->text()));

@@ -1,0 +1,86 @@
+#pragma once
+// One solution in the page, as the desktop's solve request and step windows run
+// it: the request reads the page's texts, checks [a; b], sets the places and
+// opens the method's window with its first step; each "Далее >>>" performs the
+// next step with the program's own evaluation, writing to a view that keeps
+// every label's text and visibility by its given name; "< Назад" puts back what
+// stood before the last step.
+
+#include "api/Json.h"
+#include "evaluator/Evaluator.h"
+#include "solve/StepRows.h"
+#include "solve/WholeSolution.h"
+#include "theory/Theory.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The labels of one step window as they stand.
+class TWebView : public TStepView {
+  public:
+    explicit TWebView(TStepWindow window);
+    void Write(const char* control, const std::string& text) override;
+    void Show(std::initializer_list<const char*> controls, bool shown) override;
+    void Enable(const char* control, bool enabled) override;
+
+    struct TLabel {
+        std::string Text;
+        bool Shown = true;
+    };
+    TStepWindow Window;
+    std::map<std::string, TLabel> Labels;
+    bool NextEnabled = true;
+};
+
+class TSession {
+  public:
+    // The solve request on `request`'s page; false when no window opens.
+    bool Start(const TSolveRequest& request);
+    // "Далее >>>" in the window on view.
+    void Next();
+    // "Решить до конца": steps until the button is disabled, a step faults or
+    // shows a dialog, or `limit` steps have run.
+    void ToEnd(int limit);
+    // "< Назад".
+    void Back();
+    // The window, its labels, the steps' numbers, what the last action showed.
+    void Write(TJson& json) const;
+    // The theory of the steps so far.
+    void WriteTheory(TJson& json);
+
+    // The boxes and dialogs the last action showed: {title, text}.
+    struct TBox {
+        std::string Title, Text;
+    };
+
+  private:
+    struct TState {
+        TStepWindow Window = TStepWindow::Chord;
+        TWebView View{TStepWindow::Chord};
+        TSolveState Values;
+        TCellTable Cells{};
+        int Position = 0;
+        bool Open = false;
+        std::optional<TTangentStart> Start;
+        std::vector<TChordStep> Chord;
+        std::vector<TTangentStep> Tangent;
+        std::vector<TBisectionStep> Bisection;
+        std::vector<TIterationStep> Iteration;
+        std::vector<TSecantStep> Secant;
+        std::vector<TCombinedStep> Combined;
+        // The approximations of the steps that ran through, for the theory.
+        std::vector<TApproximation> Approximations;
+    };
+    // Runs `action` with the program's table and shared state set to the
+    // session's, catching its fault into the boxes; true when it ran through.
+    bool Run(const std::function<void()>& action);
+    void Step();
+    void OpenWindow(TStepWindow window);
+    bool StepsWindow() const;
+
+    TSolveRequest request_;
+    TState state_;
+    std::vector<TState> back_;
+    std::vector<TBox> boxes_;
+};
