@@ -247,7 +247,7 @@ template <class Step> void WriteSteps(TJson& j, const std::vector<Step>& steps) 
 
 } // namespace
 
-void TSession::Write(TJson& j) const {
+void TSession::Write(TJson& j, bool steps) const {
     const TState& st = state_;
     j.Open().Member("window", WindowNames[static_cast<int>(st.Window)]);
     j.Member("title", Tr("Forms", StepWindowRows(st.Window).Title));
@@ -261,6 +261,10 @@ void TSession::Write(TJson& j) const {
     for (const TBox& box : boxes_)
         j.Open().Member("title", box.Title).Member("text", box.Text).Close();
     j.CloseList();
+    if (!steps) {
+        j.Close();
+        return;
+    }
     j.Key("start");
     if (st.Start)
         j.Open().Member("a", st.Start->A.X).Member("b", st.Start->B.X).Member("x0", st.Start->X0)
@@ -291,7 +295,7 @@ void TSession::Write(TJson& j) const {
     j.Close();
 }
 
-void TSession::WriteTheory(TJson& j) {
+void TSession::WriteTheory(TJson& j, bool numbers) {
     TTheoryInput in;
     // The two enumerations name the methods in the same order.
     in.Method = static_cast<TTheoryMethod>(static_cast<int>(request_.Method));
@@ -324,14 +328,22 @@ void TSession::WriteTheory(TJson& j) {
         theory.Add(a);
     const TConditions conditions = theory.Conditions();
     const TEstimate& root = theory.Root();
+    const auto shown = [](const std::optional<double>& value, std::string (*text)(double)) {
+        return value ? text(*value) : std::string();
+    };
     j.Open().Member("conditions", conditions.Lines);
-    j.Key("root").Open().Member("value", root.Value).Member("why", root.Why)
-        .Member("method", theory.RootMethod()).Close();
+    j.Key("root").Open().Member("text", shown(root.Value, GeneralNumberText))
+        .Member("why", root.Why).Member("method", theory.RootMethod()).Close();
     j.Key("steps").OpenList();
-    for (const TStepTheory& t : theory.Steps())
-        j.Open().Member("n", t.N).Member("x", t.X).Member("bound", t.Bound)
-            .Member("boundText", t.BoundText).Member("residual", t.ResidualBound)
-            .Member("residualText", t.ResidualText).Member("error", t.Error)
-            .Member("order", t.Order).Member("note", t.Note).Close();
+    for (const TStepTheory& t : theory.Steps()) {
+        j.Open().Member("n", t.N).Member("xText", ValueText(t.X))
+            .Member("boundText", t.BoundText).Member("residualText", t.ResidualText)
+            .Member("note", t.Note).Member("bound", shown(t.Bound, BoundNumberText))
+            .Member("errorText", shown(t.Error, ValueText))
+            .Member("orderText", shown(t.Order, ValueText));
+        if (numbers)
+            j.Key("numbers").Open().Member("bound", t.Bound).Member("error", t.Error).Close();
+        j.Close();
+    }
     j.CloseList().Close();
 }

@@ -44,10 +44,12 @@ class TSession {
     void ToEnd(int limit);
     // "< Назад".
     void Back();
-    // The window, its labels, the steps' numbers, what the last action showed.
-    void Write(TJson& json) const;
-    // The theory of the steps so far.
-    void WriteTheory(TJson& json);
+    // The window, its labels, what the last action showed and, with `steps`,
+    // the numbers of every step so far.
+    void Write(TJson& json, bool steps = true) const;
+    // The theory of the steps so far, its numbers as the desktop shows them
+    // and, with `numbers`, as computed, for the charts.
+    void WriteTheory(TJson& json, bool numbers = true);
 
     // The boxes and dialogs the last action showed: {title, text}.
     struct TBox {

@@ -15,6 +15,7 @@
 #include "textcheck/TextCheck.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
+#include "theory/Theory.h"
 #include "variants/Variants.h"
 
 #include <emscripten/emscripten.h>
@@ -215,7 +216,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_compare(const char* method, const char* a, 
             .Member("title", r.Title).Member("note", r.Note).Member("why", r.Why)
             .Member("steps", r.Steps).Member("fValues", r.FValues).Member("dfValues", r.DFValues)
             .Member("d2fValues", r.D2FValues).Member("root", r.Root)
-            .Member("residual", r.Residual).Member("bound", r.Bound).Member("error", r.Error)
+            .Member("residual", r.Residual ? ValueText(*r.Residual) : "")
+            .Member("bound", r.Bound ? BoundNumberText(*r.Bound) : "")
+            .Member("error", r.Error ? ValueText(*r.Error) : "")
             .Member("errors", r.Errors).Close();
     return Answer(j.CloseList());
 }

@@ -1,10 +1,15 @@
 // The exponential and the logarithms of long double where it is IEEE binary128
 // (WebAssembly). The C library there returns the double results for them, so
-// x^y, computed as exp(y·ln x), came out as 7,999999999999998 for 2^3. These
-// carry about 110 bits, more than the 64 of the x87 arithmetic the desktop
-// computes in, so every result rounded to a double is the desktop's, but where
-// the x87 result itself lay within its last bit of a double's rounding
-// boundary. The linker takes them in place of the library's.
+// x^y, computed as exp(y·ln x), came out as 7,999999999999998 for 2^3.
+//
+// The desktop computes them in x87 extended precision: the argument and the
+// result each carry a 64-bit significand. x^y = exp(y·ln x) for a large
+// y·ln x inherits that rounding (a few units in a double's last place, so
+// that x^11 shows other digits), so these compute about 110 bits and round
+// the argument and the result to 64 bits as the x87 unit does. What remains
+// different is the x87 functions' own error in their last bit, and a result
+// that lies within it of a double's rounding boundary. The linker takes them
+// in place of the library's.
 
 #include <cfloat>
 #include <cmath>
@@ -18,6 +23,15 @@ constexpr long double Log2E = 1.442695040888963407359924681001892137426645954152
 constexpr long double Ln10 = 2.30258509299404568401799145468436420760110148862877297603333L;
 constexpr long double Sqrt2 = 1.41421356237309504880168872420969807856967187537694807317668L;
 
+// `x` rounded to a 64-bit significand, to the nearest, ties to even.
+long double Extended(long double x) {
+    if (!std::isfinite(x) || x == 0)
+        return x;
+    int e = 0;
+    const long double m = frexpl(x, &e);
+    return ldexpl(rintl(ldexpl(m, 64)), e - 64);
+}
+
 // ln(m) for m in [√½; √2): 2·atanh(s) with s = (m − 1)/(m + 1), |s| < 0,172;
 // m − 1 is exact there, so the result keeps its relative precision near 1.
 long double LogNear1(long double m) {
@@ -30,15 +44,8 @@ long double LogNear1(long double m) {
     return 2 * (s + s * sum);
 }
 
-} // namespace
-
-extern "C" {
-
-long double expl(long double x) {
-    return exp2l(x * Log2E);
-}
-
-long double logl(long double x) {
+// ln x with about 110 bits.
+long double Log(long double x) {
     if (std::isnan(x) || x == INFINITY)
         return x;
     if (x == 0)
@@ -54,8 +61,20 @@ long double logl(long double x) {
     return e * Ln2 + LogNear1(m);
 }
 
+} // namespace
+
+extern "C" {
+
+long double expl(long double x) {
+    return Extended(exp2l(Extended(x) * Log2E));
+}
+
+long double logl(long double x) {
+    return Extended(Log(x));
+}
+
 long double log10l(long double x) {
-    const long double l = logl(x) / Ln10;
+    const long double l = Extended(Log(x) / Ln10);
     // A power of ten gives its exponent exactly, as the x87 instruction does.
     const long double whole = std::round(l);
     if (whole == l || !(std::fabs(whole) < 4933))
@@ -80,7 +99,8 @@ long double powl(long double x, long double y) {
                 result *= base;
         return y < 0 ? 1 / result : result;
     }
-    const long double magnitude = x == 0 ? (y > 0 ? 0.0L : INFINITY) : expl(y * logl(std::fabs(x)));
+    const long double magnitude =
+        x == 0 ? (y > 0 ? 0.0L : INFINITY) : Extended(exp2l(y * Log(std::fabs(x)) * Log2E));
     const bool odd = whole && std::fmod(y, 2.0L) != 0;
     return x < 0 && odd ? -magnitude : magnitude;
 }
