@@ -181,14 +181,6 @@ void TSession::Next() {
     Run([this] { Step(); });
 }
 
-void TSession::ToEnd(int limit) {
-    for (int i = 0; i < limit && StepsWindow() && state_.View.NextEnabled; ++i) {
-        Next();
-        if (!boxes_.empty())
-            break;
-    }
-}
-
 void TSession::Back() {
     boxes_.clear();
     if (back_.empty())

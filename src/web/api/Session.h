@@ -4,7 +4,8 @@
 // opens the method's window with its first step; each "Далее >>>" performs the
 // next step with the program's own evaluation, writing to a view that keeps
 // every label's text and visibility by its given name; "< Назад" puts back what
-// stood before the last step.
+// stood before the last step. "Решить до конца" is the page's: it presses
+// "Далее >>>" as long as the desktop's does.
 
 #include "api/Json.h"
 #include "evaluator/Evaluator.h"
@@ -39,9 +40,6 @@ class TSession {
     bool Start(const TSolveRequest& request);
     // "Далее >>>" in the window on view.
     void Next();
-    // "Решить до конца": steps until the button is disabled, a step faults or
-    // shows a dialog, or `limit` steps have run.
-    void ToEnd(int limit);
     // "< Назад".
     void Back();
     // The window, its labels, what the last action showed and, with `steps`,

@@ -4,6 +4,7 @@
 // secant, combined.
 
 #include "api/Json.h"
+#include "api/PageWords.h"
 #include "api/Session.h"
 #include "compare/Comparison.h"
 #include "derive/Derivative.h"
@@ -88,19 +89,36 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_language(const char* table) {
     Translations().clear();
     const std::string records = table;
-    if (records.empty()) {
-        SetTranslate(nullptr);
-        return;
-    }
+    SetTranslate(nullptr);
     for (const std::string& record : Split(records, '\x1E')) {
         const std::vector<std::string> fields = Split(record, '\x1F');
         if (fields.size() == 3)
             Translations()[{fields[0], fields[1]}] = fields[2];
     }
-    SetTranslate([](const char* context, const char* text) {
-        const auto found = Translations().find({context, text});
-        return found == Translations().end() ? std::string(text) : found->second;
-    });
+    if (!Translations().empty())
+        SetTranslate([](const char* context, const char* text) {
+            const auto found = Translations().find({context, text});
+            return found == Translations().end() ? std::string(text) : found->second;
+        });
+    // The title of the default error box.
+    SetApplicationTitle(Tr("Forms", "Методы приближенного вычисления"));
+}
+
+// The page's words in the language set: {context: {Russian: shown}}.
+EMSCRIPTEN_KEEPALIVE const char* web_words() {
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> contexts;
+    for (int i = 0; i < PageWordCount; ++i)
+        contexts[PageWords[i].Context].emplace_back(PageWords[i].Text,
+                                                    Tr(PageWords[i].Context, PageWords[i].Text));
+    TJson j;
+    j.Open();
+    for (const auto& [context, words] : contexts) {
+        j.Key(context.c_str()).Open();
+        for (const auto& [text, shown] : words)
+            j.Member(text.c_str(), shown);
+        j.Close();
+    }
+    return Answer(j.Close());
 }
 
 // The main window's evaluation at one point: the value as its label shows it,
@@ -158,14 +176,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_start(const char* method, const char* a, co
 
 EMSCRIPTEN_KEEPALIVE const char* web_next() {
     Session().Next();
-    TJson j;
-    Session().Write(j);
-    return Answer(j);
-}
-
-// "Решить до конца", at most `limit` steps.
-EMSCRIPTEN_KEEPALIVE const char* web_to_end(int limit) {
-    Session().ToEnd(limit);
     TJson j;
     Session().Write(j);
     return Answer(j);

@@ -1,0 +1,67 @@
+#include "api/PageWords.h"
+
+#include "texts/Words.h"
+
+#include <iterator>
+
+const TPageWord PageWords[] = {
+    // The desktop's own words where the page shows the same.
+    {"Forms", TR_NOOP("Forms", "Методы приближенного вычисления")},
+    {"Forms", TR_NOOP("Forms", "Метод хорд")},
+    {"Forms", TR_NOOP("Forms", "Метод касательных")},
+    {"Forms", TR_NOOP("Forms", "Метод половинного деления")},
+    {"Forms", TR_NOOP("Forms", "Метод итераций")},
+    {"Forms", TR_NOOP("Forms", "Метод секущих")},
+    {"Forms", TR_NOOP("Forms", "Комбинированный метод")},
+    {"Forms", TR_NOOP("Forms", "Уравнение функции   f(x) =")},
+    {"Forms", TR_NOOP("Forms", "Производная  f'(x) =")},
+    {"Forms", TR_NOOP("Forms", "Вторая производная f''(x) =")},
+    {"Forms", TR_NOOP("Forms", "Уравнение в виде")},
+    {"Forms", TR_NOOP("Forms", "%РЕШИТЬ%")},
+    {"Forms", TR_NOOP("Forms", "Найти")},
+    {"Forms", TR_NOOP("Forms", "Далее >>>")},
+    {"Steps", TR_NOOP("Steps", "Решить до конца")},
+    {"Steps", TR_NOOP("Steps", "< Назад")},
+    {"Steps", TR_NOOP("Steps", "Остановлено после %1 шагов: конец решения не достигнут.")},
+    {"Solution", TR_NOOP("Solution", "Шаг %1")},
+    {"Solution", TR_NOOP("Solution", "Начальное приближение x(0)")},
+    {"Solution", TR_NOOP("Solution", "Ответ: %1")},
+    {"Solution", TR_NOOP("Solution", "Решение не закончено.")},
+    {"Solution", TR_NOOP("Solution", "Знаков после запятой: %1")},
+    {"Solution", TR_NOOP("Solution", "Ошибка: %1")},
+    {"Solution", TR_NOOP("Solution", "Сообщение: %1")},
+    {"CompareView", TR_NOOP("CompareView", "Сравнить методы")},
+    {"CompareView", TR_NOOP("CompareView", "Метод")},
+    {"CompareView", TR_NOOP("CompareView", "Шагов")},
+    {"CompareView", TR_NOOP("CompareView", "Вычислений f / f' / f''")},
+    {"CompareView", TR_NOOP("CompareView", "Корень")},
+    {"CompareView", TR_NOOP("CompareView", "|f(корня)|")},
+    {"CompareView", TR_NOOP("CompareView", "Оценка последнего шага")},
+    {"CompareView", TR_NOOP("CompareView", "Истинная ошибка")},
+    {"CompareView", TR_NOOP("CompareView", "Примечание")},
+    {"CheckView", TR_NOOP("CheckView", "Проверить моё решение")},
+    {"CheckView", TR_NOOP("CheckView", "Проверить")},
+    {"TheoryView", TR_NOOP("TheoryView", "оценка")},
+    // The page's own.
+    {"Web", TR_NOOP("Web", "График")},
+    {"Web", TR_NOOP("Web", "Условия")},
+    {"Web", TR_NOOP("Web", "Сходимость")},
+    {"Web", TR_NOOP("Web", "Справка")},
+    {"Web", TR_NOOP("Web", "Значение f(x) в точке x =")},
+    {"Web", TR_NOOP("Web", "Найти f' и f'' по f")},
+    {"Web", TR_NOOP("Web", "Копировать")},
+    {"Web", TR_NOOP("Web", "Печать")},
+    {"Web", TR_NOOP("Web", "Сохранить TXT")},
+    {"Web", TR_NOOP("Web", "Сохранить CSV")},
+    {"Web", TR_NOOP("Web", "Сохранить LaTeX")},
+    {"Web", TR_NOOP("Web", "Ссылка на задачу")},
+    {"Web", TR_NOOP("Web", "Ссылка на задачу скопирована.")},
+    {"Web", TR_NOOP("Web", "Решение скопировано.")},
+    {"Web", TR_NOOP("Web", "Решения нет: нажмите «%РЕШИТЬ%».")},
+    {"Web", TR_NOOP("Web", "Свои шаги, по одному на строке: %1")},
+    {"Web", TR_NOOP("Web", "Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — весь график.")},
+    {"Web", TR_NOOP("Web", "Загрузка…")},
+    {"Web", TR_NOOP("Web", "Закрыть")},
+};
+
+const int PageWordCount = static_cast<int>(std::size(PageWords));
