@@ -29,6 +29,7 @@ function withRaised(text: string, raised: Shown[]): HTMLElement {
     span.append(text.slice(pos, at));
     const sup = document.createElement('sup');
     sup.textContent = r.text;
+    sup.dataset.name = r.piece.name;
     span.append(sup);
     pos = at + roomTaken(text, at, r.text.length);
   }
@@ -77,13 +78,14 @@ export function renderRows(rows: WindowRows, view: SessionView): HTMLElement {
         over.textContent = s.text;
         const under = document.createElement('span');
         under.textContent = s.under ?? '';
+        under.dataset.name = s.piece.under;
         element.append(over, under);
         if (raised.length) element.append(withRaised('', raised));
       } else {
         element = s.piece.look === 'raised' ? withRaised('', [s]) : withRaised(s.text, raised);
       }
       element.classList.add('piece', s.piece.look);
-      element.dataset.name = s.piece.name;
+      if (s.piece.look !== 'raised') element.dataset.name = s.piece.name;
       line.append(element);
     }
     group.append(line);
