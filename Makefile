@@ -1,6 +1,6 @@
 # The two set-up commands of the README are `make run` and `make test`; the
 # other targets are for development and packaging.
-.PHONY: run program test build bench fuzz install package clean
+.PHONY: run program test build web web-build bench bench-web fuzz install package clean
 
 CMAKE ?= cmake
 CTEST ?= ctest
@@ -26,8 +26,23 @@ build:
 	$(CMAKE) --preset default >/dev/null
 	$(CMAKE) --build --preset default -j $(JOBS)
 
-# The core is also built and tested with clang, warnings as errors.
-test: build
+# The web edition: the core in WebAssembly and its page, in build/web/site.
+# Its tools want Debian's node modules folder (for acorn).
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web-build:
+	@sh scripts/install-deps.sh web
+	$(WEB_ENV) $(CMAKE) --preset web >/dev/null
+	$(WEB_ENV) $(CMAKE) --build --preset web -j $(JOBS)
+
+# Builds the page and serves it on 127.0.0.1, printing its address.
+WEB_PORT ?= 8034
+web: web-build
+	node src/web/serve.mjs build/web/site $(WEB_PORT)
+
+# The core is also built and tested with clang, warnings as errors; the web
+# edition's core is compared with the native one, and its page is tested in
+# chromium.
+test: build web-build
 	$(CTEST) --preset default -j $(JOBS)
 	$(CMAKE) --preset asan >/dev/null
 	$(CMAKE) --build --preset asan -j $(JOBS) --target $(ASAN_TESTS)
@@ -35,11 +50,19 @@ test: build
 	$(CMAKE) --preset clang >/dev/null
 	$(CMAKE) --build --preset clang -j $(JOBS)
 	$(CTEST) --preset clang -j $(JOBS)
+	$(WEB_ENV) $(CTEST) --preset web
 	sh fuzz/run.sh 30
 
 bench:
 	@sh scripts/install-deps.sh program bench
 	sh bench/run.sh
+
+# The web edition's sizes, load time and solve times beside the native core's.
+bench-web: web-build
+	@sh scripts/install-deps.sh program bench
+	$(CMAKE) --preset bench >/dev/null
+	$(CMAKE) --build --preset bench -j $(JOBS) --target bench_web_solve
+	node bench/web.mjs
 
 fuzz:
 	@sh scripts/install-deps.sh program tests

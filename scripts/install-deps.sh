@@ -4,8 +4,12 @@
 #   tests    what the tests add: the fuzzers (clang), checks of the desktop
 #            files and of the package, zlib to unpack a saved ODT
 #   bench    what the benchmarks add
+#   web      the web edition: emscripten builds the core to WebAssembly,
+#            chromium runs the browser tests; node and npm only where missing
+#            (a machine with its own Node.js keeps it: Debian's npm would
+#            replace it)
 # Does nothing when they are all present; uses sudo when not run as root.
-#   sh scripts/install-deps.sh [program] [tests] [bench]
+#   sh scripts/install-deps.sh [program] [tests] [bench] [web]
 set -eu
 
 # Qt Charts draws the graphs and Qt SVG saves them; Debian 12's qt6-charts-dev
@@ -17,6 +21,7 @@ libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations
 qt6-l10n-tools qt6-tools-dev"
 TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file zlib1g-dev"
 BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
+WEB="emscripten chromium"
 
 [ $# -gt 0 ] || set -- program
 packages=""
@@ -25,8 +30,13 @@ for list in "$@"; do
     program) packages="$packages $PROGRAM" ;;
     tests) packages="$packages $TESTS" ;;
     bench) packages="$packages $BENCH" ;;
+    web)
+        packages="$packages $WEB"
+        command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+        command -v npm >/dev/null 2>&1 || packages="$packages npm"
+        ;;
     *)
-        echo "unknown package list: $list (program, tests or bench)" >&2
+        echo "unknown package list: $list (program, tests, bench or web)" >&2
         exit 2
         ;;
     esac

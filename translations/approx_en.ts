@@ -1803,4 +1803,79 @@
         <translation>Solve the equation %1 = 0 on the interval %2 %3 to an accuracy of %4.</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>График</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Условия</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Значение f(x) в точке x =</source>
+        <translation>The value f(x) at x =</translation>
+    </message>
+    <message>
+        <source>Найти f&apos; и f&apos;&apos; по f</source>
+        <translation>Find f&apos; and f&apos;&apos; from f</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить TXT</source>
+        <translation>Save TXT</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить LaTeX</source>
+        <translation>Save LaTeX</translation>
+    </message>
+    <message>
+        <source>Ссылка на задачу</source>
+        <translation>Link to the problem</translation>
+    </message>
+    <message>
+        <source>Ссылка на задачу скопирована.</source>
+        <translation>The link to the problem is copied.</translation>
+    </message>
+    <message>
+        <source>Решение скопировано.</source>
+        <translation>The solution is copied.</translation>
+    </message>
+    <message>
+        <source>Решения нет: нажмите «%РЕШИТЬ%».</source>
+        <translation>No solution: press “%SOLVE%”.</translation>
+    </message>
+    <message>
+        <source>Свои шаги, по одному на строке: %1</source>
+        <translation>Your own steps, one a line: %1</translation>
+    </message>
+    <message>
+        <source>Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — весь график.</source>
+        <translation>Mouse wheel zooms, dragging pans, a double click shows the whole graph.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>
