@@ -25,26 +25,24 @@ void IterationStep(TSolveState& state, const std::string& g, const TEvaluate& ev
     const int n = ++state.StepNo;
     step.N = n;
     view.Write("Label2", StepLabel(n));
-    const std::string sx = Rounded(state, state.ValA);
+    const std::string sx = RoundInPlace(state, state.ValA);
     step.X = state.ValA;
     view.Write("Label4", FormulaText(g, sx));
 
     step.Stage = TIterationStage::Value;
     double gx = evaluate(g, state.ValA);
     step.GRaw = gx;
-    const std::string sg = Rounded(state, gx);
+    const std::string sg = RoundInPlace(state, gx);
     step.G = gx;
     view.Write("Label7", sg);
 
     step.Stage = TIterationStage::Distance;
     view.Write("Label22", StepLabel(n));
     view.Write("Label20", StepLabel(n - 1));
-    double d = Distance(state.ValA, gx);
-    const std::string sd = Rounded(state, d);
-    step.D = d;
-    const bool above = d > state.Eps;
-    view.Write("Label18", DifferenceText(sg, sx, sd) + ToleranceComparison(above));
-    if (!above) {
+    const TStopRow row = StopRow(state, gx, sg, state.ValA, sx);
+    step.D = row.Distance;
+    view.Write("Label18", row.Text);
+    if (!row.Above) {
         step.End = true;
         ShowEnd(view, sg);
     }

@@ -23,7 +23,7 @@ TEvaluate PrivateEvaluation(TEvaluatorTable& table) {
     };
 }
 
-std::string Rounded(const TSolveState& state, double& value) {
+std::string RoundInPlace(const TSolveState& state, double& value) {
     return RoundedDisplayText(value, state.Digits);
 }
 
@@ -52,6 +52,18 @@ void ShowEnd(TStepView& view, const std::string& root) {
 
 double Distance(double a, double b) {
     return StoreDouble(std::fabs(static_cast<long double>(a) - b));
+}
+
+TStopRow StopRow(const TSolveState& state, double first, const std::string& firstText,
+                 double second, const std::string& secondText, bool width) {
+    TStopRow row;
+    double d = Distance(first, second);
+    const std::string sd = RoundInPlace(state, d);
+    row.Distance = d;
+    row.Above = d > (width ? 2.0L : 1.0L) * state.Eps;
+    row.Text = DifferenceText(firstText, secondText, sd) +
+               ToleranceComparison(row.Above, width ? "2*" : "");
+    return row;
 }
 
 void CheckDivisor(double p, double q) {
