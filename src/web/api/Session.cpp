@@ -7,6 +7,7 @@
 #include "theory/StepNumbers.h"
 
 #include <functional>
+#include <variant>
 
 namespace {
 
@@ -106,10 +107,7 @@ bool TSession::Start(const TSolveRequest& request) {
         s.Digits = DigitsRule(request_.E);
         if (method == TMethod::Tangent) {
             OpenWindow(TStepWindow::TangentStart);
-            state_.Start.emplace();
-            TangentStart(s, request_.F, request_.D2F, ProgramEvaluation(), state_.View,
-                         *state_.Start);
-            state_.Approximations.push_back(Approximation(*state_.Start, s.Digits));
+            Step(true);
             return;
         }
         OpenWindow(StepsWindowOf(method));
@@ -121,45 +119,20 @@ bool TSession::Start(const TSolveRequest& request) {
     return state_.Open;
 }
 
-bool TSession::StepsWindow() const {
-    return state_.Open && state_.Window != TStepWindow::TangentStart;
+void TSession::Step(bool first) {
+    TState& st = state_;
+    st.Steps.push_back(NewStep(request_.Method, first));
+    PerformStep(st.Steps.back(), {request_.F, request_.DF, request_.D2F}, st.Values,
+                ProgramEvaluation(), st.View);
+    // Only a step that ran through is an approximation.
+    const int digits = st.Values.Digits;
+    st.Approximations.push_back(
+        std::visit([digits](const auto& step) { return Approximation(step, digits); },
+                   st.Steps.back()));
 }
 
-void TSession::Step() {
-    TState& st = state_;
-    TSolveState& s = st.Values;
-    const TEvaluate evaluate = ProgramEvaluation();
-    const int digits = s.Digits;
-    auto keep = [&](auto& steps, auto perform) {
-        steps.emplace_back();
-        perform(steps.back());
-        st.Approximations.push_back(Approximation(steps.back(), digits));
-    };
-    const TSolveRequest& r = request_;
-    switch (st.Window) {
-    case TStepWindow::Chord:
-        keep(st.Chord, [&](auto& step) { ChordStep(s, r.F, evaluate, st.View, step); });
-        break;
-    case TStepWindow::Tangent:
-        keep(st.Tangent, [&](auto& step) { TangentStep(s, r.F, r.DF, evaluate, st.View, step); });
-        break;
-    case TStepWindow::Bisection:
-        keep(st.Bisection, [&](auto& step) { BisectionStep(s, r.F, evaluate, st.View, step); });
-        break;
-    case TStepWindow::Iteration:
-        keep(st.Iteration, [&](auto& step) { IterationStep(s, r.F, evaluate, st.View, step); });
-        break;
-    case TStepWindow::Secant:
-        keep(st.Secant, [&](auto& step) { SecantStep(s, r.F, evaluate, st.View, step); });
-        break;
-    case TStepWindow::Combined:
-        keep(st.Combined, [&](auto& step) {
-            CombinedStep(s, r.F, r.DF, r.D2F, evaluate, st.View, step);
-        });
-        break;
-    case TStepWindow::TangentStart:
-        break;
-    }
+const TTangentStart* TSession::Choice() const {
+    return state_.Steps.empty() ? nullptr : std::get_if<TTangentStart>(&state_.Steps.front());
 }
 
 void TSession::Next() {
@@ -230,11 +203,9 @@ void WriteStep(TJson& j, const TCombinedStep& s) {
         .Member("done", s.Stage == TCombinedStage::Done).Close();
 }
 
-template <class Step> void WriteSteps(TJson& j, const std::vector<Step>& steps) {
-    j.OpenList();
-    for (const Step& step : steps)
-        WriteStep(j, step);
-    j.CloseList();
+void WriteStep(TJson& j, const TTangentStart& s) {
+    j.Open().Member("a", s.A.X).Member("b", s.B.X).Member("x0", s.X0)
+        .Member("done", s.Stage == TTangentStartStage::Done).Close();
 }
 
 } // namespace
@@ -258,39 +229,20 @@ void TSession::Write(TJson& j, bool steps) const {
         return;
     }
     j.Key("start");
-    if (st.Start)
-        j.Open().Member("a", st.Start->A.X).Member("b", st.Start->B.X).Member("x0", st.Start->X0)
-            .Member("done", st.Start->Stage == TTangentStartStage::Done).Close();
+    if (Choice())
+        WriteStep(j, *Choice());
     else
         j.Null();
-    j.Key("steps");
-    switch (request_.Method) {
-    case TMethod::Chord:
-        WriteSteps(j, st.Chord);
-        break;
-    case TMethod::Tangent:
-        WriteSteps(j, st.Tangent);
-        break;
-    case TMethod::Bisection:
-        WriteSteps(j, st.Bisection);
-        break;
-    case TMethod::Iteration:
-        WriteSteps(j, st.Iteration);
-        break;
-    case TMethod::Secant:
-        WriteSteps(j, st.Secant);
-        break;
-    case TMethod::Combined:
-        WriteSteps(j, st.Combined);
-        break;
-    }
-    j.Close();
+    j.Key("steps").OpenList();
+    for (const TAnyStep& step : st.Steps)
+        if (!std::holds_alternative<TTangentStart>(step))
+            std::visit([&j](const auto& s) { WriteStep(j, s); }, step);
+    j.CloseList().Close();
 }
 
 void TSession::WriteTheory(TJson& j, bool numbers) {
     TTheoryInput in;
-    // The two enumerations name the methods in the same order.
-    in.Method = static_cast<TTheoryMethod>(static_cast<int>(request_.Method));
+    in.Method = request_.Method;
     const TMethod m = request_.Method;
     try {
         in.Digits = DigitsRule(request_.E);
@@ -304,7 +256,7 @@ void TSession::WriteTheory(TJson& j, bool numbers) {
             // The choice of x(0) tests the ends as they were typed.
             in.A = ConvertNumber(request_.A);
             in.B = ConvertNumber(request_.B);
-            in.X0 = state_.Start ? state_.Start->X0 : 0;
+            in.X0 = Choice() ? Choice()->X0 : 0;
         } else if (m == TMethod::Iteration) {
             in.X0 = RoundedNumber(request_.A, in.Digits);
         } else {

@@ -9,10 +9,12 @@
 
 #include "api/Json.h"
 #include "evaluator/Evaluator.h"
+#include "solve/Method.h"
 #include "solve/StepRows.h"
 #include "solve/WholeSolution.h"
 #include "theory/Theory.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,22 +64,18 @@ class TSession {
         TCellTable Cells{};
         int Position = 0;
         bool Open = false;
-        std::optional<TTangentStart> Start;
-        std::vector<TChordStep> Chord;
-        std::vector<TTangentStep> Tangent;
-        std::vector<TBisectionStep> Bisection;
-        std::vector<TIterationStep> Iteration;
-        std::vector<TSecantStep> Secant;
-        std::vector<TCombinedStep> Combined;
+        // Every step's numbers, the tangent's choice of x(0) first.
+        std::vector<TAnyStep> Steps;
         // The approximations of the steps that ran through, for the theory.
         std::vector<TApproximation> Approximations;
     };
     // Runs `action` with the program's table and shared state set to the
     // session's, catching its fault into the boxes; true when it ran through.
     bool Run(const std::function<void()>& action);
-    void Step();
+    // The next step of the window on view; `first`: the tangent's choice of x(0).
+    void Step(bool first = false);
+    const TTangentStart* Choice() const;
     void OpenWindow(TStepWindow window);
-    bool StepsWindow() const;
 
     TSolveRequest request_;
     TState state_;

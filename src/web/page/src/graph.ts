@@ -189,25 +189,27 @@ export class Graph {
 // A chart of values by step on a logarithmic axis, one line each.
 export function logChart(lines: { name: string; points: [number, number][] }[], label: string): SVGSVGElement {
   const svg = document.createElementNS(NS, 'svg');
-  const w = 640, h = 240, pad = 40;
+  const w = 640, h = 240, pad = 40, legend = 150;
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', label);
   const all = lines.flatMap((l) => l.points).filter(([, y]) => y > 0);
   if (!all.length) return svg;
   const nx0 = Math.min(...all.map(([x]) => x)), nx1 = Math.max(nx0 + 1, ...all.map(([x]) => x));
-  const ly0 = Math.floor(Math.log10(Math.min(...all.map(([, y]) => y)))), ly1 = Math.ceil(Math.log10(Math.max(...all.map(([, y]) => y)))) || ly0 + 1;
-  const X = (x: number) => pad + ((x - nx0) / (nx1 - nx0)) * (w - 2 * pad);
+  const ly0 = Math.floor(Math.log10(Math.min(...all.map(([, y]) => y))));
+  const ly1 = Math.max(ly0 + 1, Math.ceil(Math.log10(Math.max(...all.map(([, y]) => y)))));
+  const X = (x: number) => pad + ((x - nx0) / (nx1 - nx0)) * (w - pad - legend);
   const Y = (y: number) => h - pad / 2 - ((Math.log10(y) - ly0) / Math.max(1, ly1 - ly0)) * (h - pad);
+  el('text', { x: pad, y: h - 2, class: 'scale' }, svg).textContent = `n = ${nx0} … ${nx1}`;
   for (let e = ly0; e <= ly1; e += Math.max(1, Math.ceil((ly1 - ly0) / 6))) {
-    el('line', { x1: pad, x2: w - pad, y1: Y(10 ** e), y2: Y(10 ** e), class: 'grid' }, svg);
+    el('line', { x1: pad, x2: w - legend, y1: Y(10 ** e), y2: Y(10 ** e), class: 'grid' }, svg);
     el('text', { x: 2, y: Y(10 ** e) + 4, class: 'scale' }, svg).textContent = `1E${e}`;
   }
   lines.forEach((l, i) => {
     const pts = l.points.filter(([, y]) => y > 0);
     if (!pts.length) return;
     el('path', { d: pts.map(([x, y], k) => `${k ? 'L' : 'M'}${X(x)},${Y(y)}`).join(''), class: `series s${i}` }, svg);
-    el('text', { x: w - pad + 4, y: 14 + 14 * i, class: `legend s${i}` }, svg).textContent = l.name;
+    el('text', { x: w - legend + 8, y: 14 + 14 * i, class: `legend s${i}` }, svg).textContent = l.name;
   });
   return svg;
 }
