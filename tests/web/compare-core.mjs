@@ -4,7 +4,8 @@
 // in binary128) must be listed, with its reason, in x87-last-bit.json.
 //
 //   node compare-core.mjs <native core_texts> <core_texts.js> <list> <test source>...
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { promisify } from 'node:util';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,8 +16,14 @@ const casesPath = join(dir, 'cases.txt');
 const big = { maxBuffer: 1 << 30, encoding: 'utf8' };
 writeFileSync(casesPath, execFileSync(native, ['cases', ...sources], big));
 const cases = readFileSync(casesPath, 'utf8').split('\n');
-const nativeLines = execFileSync(native, ['run', casesPath], big).split('\n');
-const wasmLines = execFileSync(process.execPath, ['--no-experimental-fetch', wasm, 'run', casesPath], big).split('\n');
+// Both at once: the machine's two cores.
+const run = promisify(execFile);
+const [nativeRun, wasmRun] = await Promise.all([
+  run(native, ['run', casesPath], big),
+  run(process.execPath, ['--no-experimental-fetch', wasm, 'run', casesPath], big),
+]);
+const nativeLines = nativeRun.stdout.split('\n');
+const wasmLines = wasmRun.stdout.split('\n');
 
 const byId = (lines) => new Map(lines.filter(Boolean).map((l) => [l.slice(0, l.indexOf('\t')), l]));
 const nat = byId(nativeLines);

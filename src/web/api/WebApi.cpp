@@ -1,5 +1,8 @@
 // The page's interface to the core: plain C functions over texts, each
-// answering with JSON text that stays valid until the next call. A method is
+// answering with JSON text that stays valid until the next call: the words,
+// the step windows' rows, the solve request and its steps, the evaluation at a
+// point, the theory, samples for the graph, the comparison, the check of a hand
+// solution and the derivatives. A method is
 // named as in the page's address: chord, tangent, bisection, iteration,
 // secant, combined.
 
@@ -13,11 +16,9 @@
 #include "faults/Faults.h"
 #include "marking/Judges.h"
 #include "solve/StepRows.h"
-#include "textcheck/TextCheck.h"
 #include "texts/NumberTexts.h"
 #include "texts/Words.h"
 #include "theory/Theory.h"
-#include "variants/Variants.h"
 
 #include <emscripten/emscripten.h>
 
@@ -283,37 +284,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_derive(const char* f) {
     j.Key("second").Open().Member("text", d.Second.Text).Member("reason", d.Second.Reason)
         .Member("note", d.Second.Note).Close();
     return Answer(j.Close());
-}
-
-// What is wrong with a function text, if anything; `needsX` for the iteration's g.
-EMSCRIPTEN_KEEPALIVE const char* web_check_text(const char* f, int needsX) {
-    const TTextVerdict verdict = CheckText(f, needsX != 0);
-    TJson j;
-    j.Open().Member("sound", verdict.Sound()).Member("refused", verdict.Refused())
-        .Member("place", verdict.Place).Member("message", verdict.Message);
-    return Answer(j.Close());
-}
-
-// Exercise variants with their keys; `methods` lists method names with commas.
-EMSCRIPTEN_KEEPALIVE const char* web_variants(const char* methods, int count, int kind,
-                                              const char* e, unsigned seed) {
-    TVariantRequest request;
-    for (const std::string& name : Split(methods, ','))
-        request.Methods.push_back(MethodNamed(name));
-    request.Count = count;
-    request.Kind = static_cast<TVariantKind>(kind);
-    request.E = e;
-    request.Seed = seed;
-    const TVariantSet set = MakeVariants(request);
-    TJson j;
-    j.Open().Member("shortfall", Shortfall(set)).Key("variants").OpenList();
-    for (const TVariant& v : set.Variants)
-        j.Open().Member("number", v.Number)
-            .Member("method", MethodNames[static_cast<int>(v.Request.Method)])
-            .Member("task", TaskText(v)).Member("f", v.Request.F).Member("a", v.Request.A)
-            .Member("b", v.Request.B).Member("e", v.Request.E).Member("root", v.Root)
-            .Member("steps", v.Steps).Close();
-    return Answer(j.CloseList().Close());
 }
 
 } // extern "C"
