@@ -275,8 +275,19 @@ function compare(): void {
 
 // --- Copy, print, save
 
+// The clipboard of a secure page; elsewhere (a plain http host) a selected text.
 function copy(text: string, done: string): void {
-  navigator.clipboard.writeText(text).then(() => { $('status').textContent = done; }, () => undefined);
+  const shown = () => { $('status').textContent = done; };
+  const selected = () => {
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    if (document.execCommand('copy')) shown();
+    area.remove();
+  };
+  if (navigator.clipboard) navigator.clipboard.writeText(text).then(shown, selected);
+  else selected();
 }
 
 function print(): void {
