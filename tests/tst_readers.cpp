@@ -214,6 +214,7 @@ class TestReaders : public ProgramTest {
         for (int page = 0; page < kMethods.size(); ++page) {
             Form1->TabbedNotebook1->setCurrentIndex(page);
             TSaved solution{kMethods[page], {}};
+            QStringList errors;
             const bool solved = SolveInSteps([&](QWidget* window) {
                 PressUntilDisabled(window->findChild<TButton*>(), 30);
                 for (const auto& [suffix, filter] :
@@ -222,10 +223,11 @@ class TestReaders : public ProgramTest {
                     FileDialogAnswer answer(Path(solution.Name, suffix), filter);
                     QTest::mouseClick(window->findChild<QPushButton*>("saveSolution"),
                                       Qt::LeftButton);
+                    errors << answer.Errors;
                 }
                 solution.Record = *SolutionRecordOf(qobject_cast<TStepForm*>(window));
             });
-            if (solved && !solution.Record.Root.isEmpty())
+            if (solved && errors.isEmpty() && !solution.Record.Root.isEmpty())
                 saved_ << solution;
         }
         return saved_;
@@ -284,7 +286,7 @@ class TestReaders : public ProgramTest {
 
         QCOMPARE(Convert({odt}, "txt:Text (encoded):UTF8", folder.path()), QString());
         const QString text = QString::fromUtf8(Contents(folder.filePath("hostile.txt")));
-        QString shown = QStringLiteral("<&>\"' \\ € — − ² ∞ \uFFFD a    b");
+        const QString shown = QStringLiteral("<&>\"' \\ € — − ² ∞ \uFFFD a    b");
         QCOMPARE(text.count(shown), 9);
         QVERIFY2(text.contains("\n  " + shown + "\n"), qPrintable(text));
         QVERIFY2(text.contains(QString("12345,678 ").repeated(30).trimmed()), qPrintable(text));
