@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nThe theory alone: conditions and the first step's bound\n");
-    for (const TTheoryMethod method : {TTheoryMethod::Chord, TTheoryMethod::Bisection}) {
+    for (const TMethod method : {TMethod::Chord, TMethod::Bisection}) {
         std::vector<double> times;
         const auto input = TheoryInput(method);
         for (int i = 0; i < repetitions; ++i) {
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             theory.Steps();
             times.push_back(Milliseconds(from, Clock::now()));
         }
-        Print(method == TTheoryMethod::Chord ? "chord" : "bisection", times);
+        Print(method == TMethod::Chord ? "chord" : "bisection", times);
     }
 
     std::printf("\nTyping into the chord's function field with the conditions on view\n");

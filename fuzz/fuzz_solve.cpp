@@ -14,12 +14,7 @@
 #include "faults/Dialogs.h"
 #include "faults/Faults.h"
 #include "fuzz/FuzzChecks.h"
-#include "solve/BisectionSteps.h"
-#include "solve/ChordSteps.h"
-#include "solve/CombinedSteps.h"
-#include "solve/IterationSteps.h"
-#include "solve/SecantSteps.h"
-#include "solve/TangentSteps.h"
+#include "solve/Method.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,7 +29,6 @@
 namespace {
 
 constexpr int StepLimit = 200;
-constexpr int Methods = 6;
 constexpr std::size_t HeaderSize = 2 + 3 * 8;
 
 std::string Input;
@@ -42,7 +36,7 @@ std::string Input;
 // Takes what the steps show; a number text never reads as an infinity or a NaN.
 class TCheckingView : public TStepView {
   public:
-    // The iteration's formula row copies the function text itself.
+    // A row that copies a function text itself.
     const char* Verbatim = nullptr;
 
     void Write(const char* control, const std::string& text) override {
@@ -124,15 +118,21 @@ template <class Perform> bool Step(const Perform& perform) {
 }
 
 // Steps until one ends the solution, at most StepLimit; the step number goes
-// up by one every step, or to 0 when the bisection's width test ends it.
-template <class TheStep, class Perform> void Steps(TSolveState& state, const Perform& perform) {
+// up by one every step, or to 0 when the bisection's width test ends it. After
+// a fault in the tangent's choice of x(0) the user may still go on to the steps.
+void Steps(TMethod method, const TMethodTexts& texts, TSolveState& state, const TEvaluate& evaluate,
+           TStepView& view) {
+    bool first = true;
     for (int i = 0; i < StepLimit; ++i) {
         const std::int32_t before = state.StepNo;
-        TheStep step;
-        const bool ran = Step([&] { perform(step); });
+        TAnyStep step = NewStep(method, first);
+        first = false;
+        const bool ran = Step([&] { PerformStep(step, texts, state, evaluate, view); });
         RequireFinite(state);
-        RequireFinite(step);
-        const bool ended = ran && step.End;
+        std::visit([](const auto& done) { RequireFinite(done); }, step);
+        if (std::holds_alternative<TTangentStart>(step))
+            continue;
+        const bool ended = ran && StepEnded(step);
         Require(state.StepNo == before + 1 || (ended && state.StepNo == 0),
                 "the step number did not go up by one", Input);
         if (ended)
@@ -166,46 +166,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts[next] += static_cast<char>(data[i]);
     }
     const std::string& f = texts[0];
-    const int method = data[0] % Methods;
-    Input = "method " + std::to_string(method) + ", digits " + std::to_string(state.Digits) +
-            ", a " + Show(state.ValA) + ", b " + Show(state.ValB) + ", e " + Show(state.Eps) +
-            ", texts \"" + f + "\" \"" + texts[1] + "\" \"" + texts[2] + "\"";
+    const TMethod method = AllMethods[data[0] % AllMethods.size()];
+    Input = "method " + std::to_string(data[0] % AllMethods.size()) + ", digits " +
+            std::to_string(state.Digits) + ", a " + Show(state.ValA) + ", b " + Show(state.ValB) +
+            ", e " + Show(state.Eps) + ", texts \"" + f + "\" \"" + texts[1] + "\" \"" + texts[2] +
+            "\"";
 
     TEvaluatorTable table;
     const TEvaluate evaluate = PrivateEvaluation(table);
     TCheckingView view;
-    switch (method) {
-    case 0:
-        Steps<TChordStep>(state, [&](TChordStep& s) { ChordStep(state, f, evaluate, view, s); });
-        break;
-    case 1: {
-        // After a fault in the choice the user may still go on to the steps.
-        TTangentStart start;
-        Step([&] { TangentStart(state, f, texts[2], evaluate, view, start); });
-        RequireFinite(state);
-        RequireFinite(start);
-        Steps<TTangentStep>(
-            state, [&](TTangentStep& s) { TangentStep(state, f, texts[1], evaluate, view, s); });
-        break;
-    }
-    case 2:
-        Steps<TBisectionStep>(
-            state, [&](TBisectionStep& s) { BisectionStep(state, f, evaluate, view, s); });
-        break;
-    case 3:
+    // The iteration's formula row copies the function text itself.
+    if (method == TMethod::Iteration)
         view.Verbatim = "Label4";
-        Steps<TIterationStep>(
-            state, [&](TIterationStep& s) { IterationStep(state, f, evaluate, view, s); });
-        break;
-    case 4:
-        Steps<TSecantStep>(state, [&](TSecantStep& s) { SecantStep(state, f, evaluate, view, s); });
-        break;
-    default:
-        Steps<TCombinedStep>(state, [&](TCombinedStep& s) {
-            CombinedStep(state, f, texts[1], texts[2], evaluate, view, s);
-        });
-        break;
-    }
+    Steps(method, {f, texts[1], texts[2]}, state, evaluate, view);
     Require(Position == 0 &&
                 std::all_of(Cells.begin(), Cells.end(),
                             [](const TCell& c) { return c.Kind == ckEmpty && c.Value == 0; }),

@@ -8,12 +8,7 @@
 #include "evaluator/Evaluator.h"
 #include "faults/Dialogs.h"
 #include "faults/Faults.h"
-#include "solve/BisectionSteps.h"
-#include "solve/ChordSteps.h"
-#include "solve/CombinedSteps.h"
-#include "solve/IterationSteps.h"
-#include "solve/SecantSteps.h"
-#include "solve/TangentSteps.h"
+#include "solve/Method.h"
 #include "texts/NumberTexts.h"
 
 #include <QtTest>
@@ -23,7 +18,8 @@
 
 namespace {
 
-enum class TMethod { Chord, TangentStart, Tangent, Bisection, Iteration, Secant, Combined };
+// A method's whole solution, or the tangent's choice of x(0) alone.
+enum class TSolved { Chord, TangentStart, Tangent, Bisection, Iteration, Secant, Combined };
 
 // Records each thing a step shows, in order: "Label2=(1)" for a text, "+Label7"
 // and "-Label7" for a control shown and hidden, "Button1 off" for one disabled.
@@ -55,31 +51,23 @@ struct TSolution {
     QString Fault;        // the text of the fault that ended the solution
 };
 
-// The choice of x(0) is one step that always ends.
-bool Ended(const TTangentStart&) {
-    return true;
-}
-template <class Step> bool Ended(const Step& step) {
-    return step.End;
-}
-
-// Performs steps until one ends the solution or raises a fault, at most `limit`.
-template <class Step, class Perform>
-void RunSteps(TSolution& solution, int limit, const Perform& perform) {
-    for (int i = 0; i < limit; ++i) {
-        Step step;
-        const qsizetype from = solution.View.Events.size();
-        ++solution.Steps;
-        try {
-            perform(step);
-        } catch (const EFault& fault) {
-            solution.Fault = QString::fromStdString(fault.Message());
-        }
-        solution.LastStep = solution.View.Events.mid(from);
-        solution.Stage = static_cast<int>(step.Stage);
-        if (!solution.Fault.isEmpty() || Ended(step))
-            return;
+TMethod MethodOf(TSolved solved) {
+    switch (solved) {
+    case TSolved::Chord:
+        return TMethod::Chord;
+    case TSolved::TangentStart:
+    case TSolved::Tangent:
+        return TMethod::Tangent;
+    case TSolved::Bisection:
+        return TMethod::Bisection;
+    case TSolved::Iteration:
+        return TMethod::Iteration;
+    case TSolved::Secant:
+        return TMethod::Secant;
+    case TSolved::Combined:
+        break;
     }
+    return TMethod::Combined;
 }
 
 // What the solve request leaves for a page: a, b (empty on the iteration page)
@@ -96,7 +84,7 @@ TSolveState Request(const QStringList& request) {
 
 // A whole solution of `method`; `texts` are f (chord, bisection, secant), g
 // (iteration) or f, f', f'' (tangent, combined).
-TSolution Solve(TMethod method, const QStringList& request, const QStringList& texts) {
+TSolution Solve(TSolved method, const QStringList& request, const QStringList& texts) {
     TSolution s;
     s.State = Request(request);
     TEvaluatorTable table;
@@ -104,60 +92,36 @@ TSolution Solve(TMethod method, const QStringList& request, const QStringList& t
     const std::string f = texts.value(0).toStdString();
     const std::string df = texts.value(1).toStdString();
     const std::string d2f = texts.value(2).toStdString();
-    constexpr int limit = 100;
-    switch (method) {
-    case TMethod::Chord:
-        RunSteps<TChordStep>(
-            s, limit, [&](TChordStep& step) { ChordStep(s.State, f, evaluate, s.View, step); });
-        break;
-    case TMethod::TangentStart:
-    case TMethod::Tangent:
-        RunSteps<TTangentStart>(s, 1, [&](TTangentStart& start) {
-            TangentStart(s.State, f, d2f, evaluate, s.View, start);
-        });
-        if (method == TMethod::TangentStart || !s.Fault.isEmpty())
-            break;
-        s.Steps = 0;
-        RunSteps<TTangentStep>(s, limit, [&](TTangentStep& step) {
-            TangentStep(s.State, f, df, evaluate, s.View, step);
-        });
-        break;
-    case TMethod::Bisection:
-        RunSteps<TBisectionStep>(s, limit, [&](TBisectionStep& step) {
-            BisectionStep(s.State, f, evaluate, s.View, step);
-        });
-        break;
-    case TMethod::Iteration:
-        RunSteps<TIterationStep>(s, limit, [&](TIterationStep& step) {
-            IterationStep(s.State, f, evaluate, s.View, step);
-        });
-        break;
-    case TMethod::Secant:
-        RunSteps<TSecantStep>(
-            s, limit, [&](TSecantStep& step) { SecantStep(s.State, f, evaluate, s.View, step); });
-        break;
-    case TMethod::Combined:
-        RunSteps<TCombinedStep>(s, limit, [&](TCombinedStep& step) {
-            CombinedStep(s.State, f, df, d2f, evaluate, s.View, step);
-        });
-        break;
-    }
+    const bool choiceAlone = method == TSolved::TangentStart;
+    const TMethod solved = MethodOf(method);
+    qsizetype from = 0;
+    const TStepRun run =
+        RunSteps(solved, {f, df, d2f}, s.State, evaluate, s.View, choiceAlone ? 0 : 100,
+                 [&](const TAnyStep& step) {
+                     if (choiceAlone || !std::holds_alternative<TTangentStart>(step))
+                         ++s.Steps;
+                     s.LastStep = s.View.Events.mid(from);
+                     from = s.View.Events.size();
+                     s.Stage = std::visit(
+                         [](const auto& done) { return static_cast<int>(done.Stage); }, step);
+                 });
+    s.Fault = QString::fromStdString(run.Fault);
     return s;
 }
 
 // The value each method carries from step to step: x(n−1) for the secant, a
 // for the combined method.
-double Carried(TMethod method, const TSolveState& state) {
+double Carried(TSolved method, const TSolveState& state) {
     switch (method) {
-    case TMethod::Chord:
+    case TSolved::Chord:
         return state.XPrev;
-    case TMethod::TangentStart:
-    case TMethod::Tangent:
+    case TSolved::TangentStart:
+    case TSolved::Tangent:
         return state.XCur;
-    case TMethod::Bisection:
-    case TMethod::Iteration:
-    case TMethod::Secant:
-    case TMethod::Combined:
+    case TSolved::Bisection:
+    case TSolved::Iteration:
+    case TSolved::Secant:
+    case TSolved::Combined:
         break;
     }
     return state.ValA;
@@ -185,7 +149,7 @@ const QStringList kBisectionRows = {"+Label7",  "+Label8", "+Label16",
 
 } // namespace
 
-Q_DECLARE_METATYPE(TMethod)
+Q_DECLARE_METATYPE(TSolved)
 
 class TestSolve : public QObject {
     Q_OBJECT
@@ -195,7 +159,7 @@ class TestSolve : public QObject {
     int position_ = 0;
 
     void AddColumns() {
-        QTest::addColumn<TMethod>("method");
+        QTest::addColumn<TSolved>("method");
         QTest::addColumn<QStringList>("request");
         QTest::addColumn<QStringList>("texts");
     }
@@ -227,30 +191,30 @@ class TestSolve : public QObject {
         QTest::addColumn<int>("stepNo");
         QTest::addColumn<double>("carried");
         QTest::newRow("chord: defaults")
-            << TMethod::Chord << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
+            << TSolved::Chord << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
             << QStringList{"Label2=(4)", "Label15=1,8437",
                            "Label18=1,8434" + kDash + "1,8437 = 0,0003   <  " + kTol,
                            "Label26=x = 1,8437"}
             << 4 << 1.8434;
         QTest::newRow("tangent start: defaults")
-            << TMethod::TangentStart << kTangentDefaults << kTangentTexts << 1
+            << TSolved::TangentStart << kTangentDefaults << kTangentTexts << 1
             << QStringList{"Label3=f(1,5) * f''(1,5) = 0,9261  *  -3,0234 = -2,7999   < 0 ",
                            "Label4=f(2) * f''(2) = -0,699  *  -2,5756 = 1,8003   > 0 ",
                            "Label5=x   = 2"}
             << 0 << 2.0;
         QTest::newRow("tangent start: a above, b below")
-            << TMethod::TangentStart << QStringList{"1", "2", "0,01"}
+            << TSolved::TangentStart << QStringList{"1", "2", "0,01"}
             << QStringList{"1,5-x", "", "1"} << 1
             << QStringList{"Label3=f(1) * f''(1) = 0,5  *  1 = 0,5   > 0 ",
                            "Label4=f(2) * f''(2) = -0,5  *  1 = -0,5   < 0 ", "Label5=x   = 1"}
             << 0 << 1.0;
         QTest::newRow("tangent: defaults")
-            << TMethod::Tangent << kTangentDefaults << kTangentTexts << 8
+            << TSolved::Tangent << kTangentDefaults << kTangentTexts << 8
             << QStringList{"Label2=(8)", "Label18=1,8047" + kDash + "1,8041 = 0,0006   <  " + kTol,
                            "Label26=x = 1,8047"}
             << 8 << 1.8041;
         QTest::newRow("tangent: worked example")
-            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2*x", "2"}
+            << TSolved::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2*x", "2"}
             << 3 << QStringList{"Label2=(3)",
                                 "Label13=1,417",
                                 "Label8=0,008",
@@ -260,30 +224,30 @@ class TestSolve : public QObject {
                                 "Label26=x = 1,414"}
             << 3 << 1.417;
         QTest::newRow("bisection: defaults")
-            << TMethod::Bisection << kBisectionDefaults << QStringList{"x*x-0,6"} << 10
+            << TSolved::Bisection << kBisectionDefaults << QStringList{"x*x-0,6"} << 10
             << QStringList{"Label2=(10)",
                            "Label18=0,7734" + kDash + "0,7753 = 0,0019   <  2*" + kTol,
                            "Label26=x = 0,7743"}
             << 0 << 0.7734;
         QTest::newRow("bisection: zero at the midpoint")
-            << TMethod::Bisection << kBisectionDefaults << QStringList{"x-0,5"} << 1
+            << TSolved::Bisection << kBisectionDefaults << QStringList{"x-0,5"} << 1
             << QStringList{"Label2=(1)", "Label8=f(0) = -0,5  < 0", "Label24=f(0,5) = 0  < 0",
                            "Label19==>   [0 ; 0,5]", "Label26=x = 0,5"}
             << 1 << 0.0;
         QTest::newRow("iteration: defaults")
-            << TMethod::Iteration << kIterationDefaults << QStringList{"(lg(x)+3)^(1/2)"} << 3
+            << TSolved::Iteration << kIterationDefaults << QStringList{"(lg(x)+3)^(1/2)"} << 3
             << QStringList{"Label2=(3)", "Label4=(lg( 1,8054 )+3)^(1/2)", "Label7=1,8046",
                            "Label18=1,8046" + kDash + "1,8054 = 0,0008   <  " + kTol,
                            "Label26=x = 1,8046"}
             << 3 << 1.8046;
         // The last step's p rounds to 0: x(5) = x(4), and the pair is not moved on.
         QTest::newRow("secant: defaults")
-            << TMethod::Secant << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
+            << TSolved::Secant << kChordDefaults << QStringList{"x^3-2*x^2+3*x-5"} << 4
             << QStringList{"Label2=(5)", "Label12=0", "Label15=1,844",
                            "Label18=1,844" + kDash + "1,844 = 0   <  " + kTol, "Label26=x = 1,844"}
             << 4 << 1.8406;
         QTest::newRow("secant: worked example")
-            << TMethod::Secant << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2"} << 4
+            << TSolved::Secant << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2"} << 4
             << QStringList{"Label2=(5)",
                            "Label13=1,416",
                            "Label8=0,005 * (1,416" + kDash + "1,4)",
@@ -293,7 +257,7 @@ class TestSolve : public QObject {
                            "Label26=x = 1,416"}
             << 4 << 1.4;
         QTest::newRow("combined: defaults, tangent from b")
-            << TMethod::Combined << kCombinedDefaults << kCombinedTexts << 2
+            << TSolved::Combined << kCombinedDefaults << kCombinedTexts << 2
             << QStringList{"Label1=b",
                            "Label29=a",
                            "Label15=1,8438",
@@ -304,7 +268,7 @@ class TestSolve : public QObject {
                            "Label26=x = 1,8436"}
             << 2 << 1.8433;
         QTest::newRow("combined: tangent from a")
-            << TMethod::Combined << QStringList{"-2", "-1", "0,01"}
+            << TSolved::Combined << QStringList{"-2", "-1", "0,01"}
             << QStringList{"x*x-2", "2*x", "2"} << 2
             << QStringList{"Label1=a",
                            "Label29=b",
@@ -316,7 +280,7 @@ class TestSolve : public QObject {
     }
 
     void solutions() {
-        QFETCH(TMethod, method);
+        QFETCH(TSolved, method);
         QFETCH(QStringList, request);
         QFETCH(QStringList, texts);
         QFETCH(int, steps);
@@ -332,7 +296,7 @@ class TestSolve : public QObject {
                      text);
         }
         // Every solution but the choice of x(0) ends with the button disabled.
-        QCOMPARE(s.LastStep.contains("Button1 off"), method != TMethod::TangentStart);
+        QCOMPARE(s.LastStep.contains("Button1 off"), method != TSolved::TangentStart);
         QCOMPARE(s.State.StepNo, stepNo);
         QCOMPARE(Carried(method, s.State), carried);
     }
@@ -353,23 +317,23 @@ class TestSolve : public QObject {
                                                             "Label4=1,5* f(2)  -  2* f(1,5)",
                                                             "Label5=f(2)  -  f(1,5)",
                                                         };
-        QTest::newRow("chord: f refused") << TMethod::Chord << kChordDefaults << QStringList{"2x"}
+        QTest::newRow("chord: f refused") << TSolved::Chord << kChordDefaults << QStringList{"2x"}
                                           << refused << 1 << int(TChordStage::Values) << chordEnds;
         QTest::newRow("chord: division by zero in f at an end")
-            << TMethod::Chord << kChordDefaults << QStringList{"1/(x-1,5)"} << zero << 1
+            << TSolved::Chord << kChordDefaults << QStringList{"1/(x-1,5)"} << zero << 1
             << int(TChordStage::Values) << chordEnds;
         QTest::newRow("chord: equal values at the ends")
-            << TMethod::Chord << kChordDefaults << QStringList{"1"} << zero << 1
+            << TSolved::Chord << kChordDefaults << QStringList{"1"} << zero << 1
             << int(TChordStage::Point)
             << chordEnds + QStringList{"Label8=1,5 * 1" + kDash + "2 * 1",
                                        "Label10=1" + kDash + "1", "Label12=-0,5", "Label14=0"};
         QTest::newRow("chord: zero values at the ends")
-            << TMethod::Chord << kChordDefaults << QStringList{"0"} << invalid << 1
+            << TSolved::Chord << kChordDefaults << QStringList{"0"} << invalid << 1
             << int(TChordStage::Point)
             << chordEnds + QStringList{"Label8=1,5 * 0" + kDash + "2 * 0",
                                        "Label10=0" + kDash + "0", "Label12=0", "Label14=0"};
         QTest::newRow("chord: f faults at the new approximation")
-            << TMethod::Chord << QStringList{"1", "2", "0,001"} << QStringList{"1/(x-1,5)"} << zero
+            << TSolved::Chord << QStringList{"1", "2", "0,001"} << QStringList{"1/(x-1,5)"} << zero
             << 1 << int(TChordStage::FunctionValue)
             << kChordFirstRows + QStringList{"Label2=(1)",
                                              "Label4=1* f(2)  -  2* f(1)",
@@ -381,7 +345,7 @@ class TestSolve : public QObject {
                                              "Label15=1,5",
                                              "Label17=(1)"};
         QTest::newRow("chord: f faults in the second step")
-            << TMethod::Chord << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2+0/(x-1,4)"}
+            << TSolved::Chord << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2+0/(x-1,4)"}
             << invalid << 2 << int(TChordStage::FunctionValue)
             << QStringList{"Label2=(2)",
                            "Label4=1,333* f(2)  -  2* f(1,333)",
@@ -401,18 +365,18 @@ class TestSolve : public QObject {
                            "Label17=(2)"};
 
         QTest::newRow("tangent start: f refused at a")
-            << TMethod::TangentStart << kTangentDefaults << QStringList{"2x", "", "1"} << refused
+            << TSolved::TangentStart << kTangentDefaults << QStringList{"2x", "", "1"} << refused
             << 1 << int(TTangentStartStage::EndA) << QStringList{};
         QTest::newRow("tangent start: product beyond the range")
-            << TMethod::TangentStart << QStringList{"1E200", "2", "0,01"}
+            << TSolved::TangentStart << QStringList{"1E200", "2", "0,01"}
             << QStringList{"x", "", "x"} << overflow << 1 << int(TTangentStartStage::EndA)
             << QStringList{};
         QTest::newRow("tangent start: f'' faults at b")
-            << TMethod::TangentStart << QStringList{"1", "2", "0,01"}
+            << TSolved::TangentStart << QStringList{"1", "2", "0,01"}
             << QStringList{"x*x-2", "", "1/(x-2)"} << zero << 1 << int(TTangentStartStage::EndB)
             << QStringList{"Label3=f(1) * f''(1) = -1  *  -1 = 1   > 0 "};
         QTest::newRow("tangent start: x(0) beyond the shown range")
-            << TMethod::TangentStart << QStringList{"1,76E308", "1", "0,01"}
+            << TSolved::TangentStart << QStringList{"1,76E308", "1", "0,01"}
             << QStringList{"1", "", "1"} << overflow << 1 << int(TTangentStartStage::Choice)
             << QStringList{"Label3=f(1,76E308) * f''(1,76E308) = 1  *  1 = 1   > 0 ",
                            "Label4=f(1) * f''(1) = 1  *  1 = 1   > 0 "};
@@ -420,68 +384,68 @@ class TestSolve : public QObject {
         const QStringList tangentFormula = {"Label2=(1)", "Label13=2", "Label4=f(2)",
                                             "Label5=f'(2)"};
         QTest::newRow("tangent: f' refused")
-            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2x", "2"}
+            << TSolved::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "2x", "2"}
             << refused << 1 << int(TTangentStage::Values) << tangentFormula;
         QTest::newRow("tangent: zero derivative")
-            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
+            << TSolved::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
             << zero << 1 << int(TTangentStage::Point)
             << tangentFormula + QStringList{"Label16=2", "Label8=2", "Label10=0"};
         QTest::newRow("tangent: zero value and derivative")
-            << TMethod::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-4", "0", "2"}
+            << TSolved::Tangent << QStringList{"1", "2", "0,01"} << QStringList{"x*x-4", "0", "2"}
             << invalid << 1 << int(TTangentStage::Point)
             << tangentFormula + QStringList{"Label16=2", "Label8=0", "Label10=0"};
         QTest::newRow("tangent: new approximation beyond the range")
-            << TMethod::Tangent << QStringList{"1E308", "1E308", "0,01"}
+            << TSolved::Tangent << QStringList{"1E308", "1E308", "0,01"}
             << QStringList{"x", "0,1", "1"} << overflow << 1 << int(TTangentStage::Point)
             << QStringList{"Label2=(1)",           "Label13=1,0E+0308", "Label4=f(1,0E+0308)",
                            "Label5=f'(1,0E+0308)", "Label16=1,0E+0308", "Label8=1,0E+0308",
                            "Label10=0,1"};
         QTest::newRow("tangent: distance beyond the range")
-            << TMethod::Tangent << QStringList{"1,7E308", "1,7E308", "0,01"}
+            << TSolved::Tangent << QStringList{"1,7E308", "1,7E308", "0,01"}
             << QStringList{"x", "0,5", "1"} << overflow << 1 << int(TTangentStage::Distance)
             << QStringList{"Label2=(1)",           "Label13=1,7E+0308",  "Label4=f(1,7E+0308)",
                            "Label5=f'(1,7E+0308)", "Label16=1,7E+0308",  "Label8=1,7E+0308",
                            "Label10=0,5",          "Label15=-1,7E+0308", "Label22=(1)",
                            "Label20=(0)"};
         QTest::newRow("tangent: f' faults in the second step")
-            << TMethod::Tangent << QStringList{"1", "2", "0,01"}
+            << TSolved::Tangent << QStringList{"1", "2", "0,01"}
             << QStringList{"x-1", "1/(x-1,5)", "1"} << zero << 2 << int(TTangentStage::Values)
             << QStringList{"Label2=(2)", "Label13=1,5", "Label4=f(1,5)", "Label5=f'(1,5)"};
 
         const QStringList bisectionHead = {"Label2=(1)", "Label4=0  +  1", "Label15=0,5",
                                            "Label18=0" + kDash + "1 = 1   >  2*" + kTol};
         QTest::newRow("bisection: end beyond the shown range")
-            << TMethod::Bisection << QStringList{"1,76E308", "1", "0,001"} << QStringList{"x*x-0,6"}
+            << TSolved::Bisection << QStringList{"1,76E308", "1", "0,001"} << QStringList{"x*x-0,6"}
             << overflow << 1 << int(TBisectionStage::Midpoint) << QStringList{"Label2=(1)"};
         QTest::newRow("bisection: width beyond the range")
-            << TMethod::Bisection << QStringList{"-1,7E308", "1,7E308", "0,001"}
+            << TSolved::Bisection << QStringList{"-1,7E308", "1,7E308", "0,001"}
             << QStringList{"x*x-0,6"} << overflow << 1 << int(TBisectionStage::Width)
             << QStringList{"Label2=(1)", "Label4=-1,7E+0308  +  1,7E+0308", "Label15=0"};
         QTest::newRow("bisection: f refused")
-            << TMethod::Bisection << kBisectionDefaults << QStringList{"2x"} << refused << 1
+            << TSolved::Bisection << kBisectionDefaults << QStringList{"2x"} << refused << 1
             << int(TBisectionStage::FunctionA) << bisectionHead + kBisectionRows;
         QTest::newRow("bisection: f faults at the midpoint")
-            << TMethod::Bisection << kBisectionDefaults << QStringList{"1/(x-0,5)"} << zero << 1
+            << TSolved::Bisection << kBisectionDefaults << QStringList{"1/(x-0,5)"} << zero << 1
             << int(TBisectionStage::FunctionC)
             << bisectionHead + kBisectionRows + QStringList{"Label8=f(0) = -2  < 0", "Label6=(1)"};
         QTest::newRow("bisection: f faults in the second step")
-            << TMethod::Bisection << kBisectionDefaults << QStringList{"1/(x-0,75)"} << zero << 2
+            << TSolved::Bisection << kBisectionDefaults << QStringList{"1/(x-0,75)"} << zero << 2
             << int(TBisectionStage::FunctionC)
             << QStringList{"Label2=(2)", "Label4=0,5  +  1", "Label15=0,75",
                            "Label18=0,5" + kDash + "1 = 0,5   >  2*" + kTol} +
                    kBisectionRows + QStringList{"Label8=f(0,5) = -4  < 0", "Label6=(2)"};
 
         QTest::newRow("iteration: start beyond the shown range")
-            << TMethod::Iteration << QStringList{"1,76E308", "", "0,001"} << QStringList{"x"}
+            << TSolved::Iteration << QStringList{"1,76E308", "", "0,001"} << QStringList{"x"}
             << overflow << 1 << int(TIterationStage::Formula) << QStringList{"Label2=(1)"};
         QTest::newRow("iteration: g refused")
-            << TMethod::Iteration << kIterationDefaults << QStringList{"2x"} << refused << 1
+            << TSolved::Iteration << kIterationDefaults << QStringList{"2x"} << refused << 1
             << int(TIterationStage::Value) << QStringList{"Label2=(1)", "Label4=2 2 "};
         QTest::newRow("iteration: g faults in the second step")
-            << TMethod::Iteration << QStringList{"1", "", "0,001"} << QStringList{"lg(x)"} << zero
+            << TSolved::Iteration << QStringList{"1", "", "0,001"} << QStringList{"lg(x)"} << zero
             << 2 << int(TIterationStage::Value) << QStringList{"Label2=(2)", "Label4=lg( 0 )"};
         QTest::newRow("iteration: distance beyond the range")
-            << TMethod::Iteration << QStringList{"1,7E308", "", "0,001"} << QStringList{"0-x"}
+            << TSolved::Iteration << QStringList{"1,7E308", "", "0,001"} << QStringList{"0-x"}
             << overflow << 1 << int(TIterationStage::Distance)
             << QStringList{"Label2=(1)", "Label4=0- 1,7E+0308 ", "Label7=-1,7E+0308", "Label22=(1)",
                            "Label20=(0)"};
@@ -493,10 +457,10 @@ class TestSolve : public QObject {
                                                                 "Label5=f(2)  -  f(1,5)",
                                                             };
         QTest::newRow("secant: f refused")
-            << TMethod::Secant << kChordDefaults << QStringList{"2x"} << refused << 1
+            << TSolved::Secant << kChordDefaults << QStringList{"2x"} << refused << 1
             << int(TSecantStage::Values) << secantPoints;
         QTest::newRow("secant: equal values")
-            << TMethod::Secant << kChordDefaults << QStringList{"1"} << zero << 1
+            << TSolved::Secant << kChordDefaults << QStringList{"1"} << zero << 1
             << int(TSecantStage::Point)
             << secantPoints + QStringList{"Label16=2",
                                           "Label8=1 * (2" + kDash + "1,5)",
@@ -505,7 +469,7 @@ class TestSolve : public QObject {
                                           "Label12=0,5",
                                           "Label14=0"};
         QTest::newRow("secant: zero values")
-            << TMethod::Secant << kChordDefaults << QStringList{"0"} << invalid << 1
+            << TSolved::Secant << kChordDefaults << QStringList{"0"} << invalid << 1
             << int(TSecantStage::Point)
             << secantPoints + QStringList{"Label16=2",
                                           "Label8=0 * (2" + kDash + "1,5)",
@@ -514,7 +478,7 @@ class TestSolve : public QObject {
                                           "Label12=0",
                                           "Label14=0"};
         QTest::newRow("secant: product beyond the range")
-            << TMethod::Secant << QStringList{"-1E308", "1E308", "0,01"} << QStringList{"x"}
+            << TSolved::Secant << QStringList{"-1E308", "1E308", "0,01"} << QStringList{"x"}
             << overflow << 1 << int(TSecantStage::Point)
             << kSecantFirstRows +
                    QStringList{"Label2=(2)",
@@ -526,16 +490,16 @@ class TestSolve : public QObject {
                                "Label10=1,0E+0308" + kDash + "-1,0E+0308"};
         // Step 1 goes left of 0, where step 2 takes lg.
         QTest::newRow("secant: f faults in the second step")
-            << TMethod::Secant << QStringList{"2", "10", "0,001"} << QStringList{"lg(x)"} << invalid
+            << TSolved::Secant << QStringList{"2", "10", "0,001"} << QStringList{"lg(x)"} << invalid
             << 2 << int(TSecantStage::Values)
             << QStringList{"Label2=(3)", "Label13=-1,4449", "Label4=f(-1,4449) * (-1,4449  -  10)",
                            "Label5=f(-1,4449)  -  f(10)"};
 
         QTest::newRow("combined: f refused at a")
-            << TMethod::Combined << kCombinedDefaults << QStringList{"2x", "1", "1"} << refused << 1
+            << TSolved::Combined << kCombinedDefaults << QStringList{"2x", "1", "1"} << refused << 1
             << int(TCombinedStage::Tests) << kCombinedFirstRows;
         QTest::newRow("combined: f'' faults at b")
-            << TMethod::Combined << QStringList{"1", "2", "0,01"}
+            << TSolved::Combined << QStringList{"1", "2", "0,01"}
             << QStringList{"x*x-2", "2*x", "1/(x-2)"} << zero << 1 << int(TCombinedStage::Tests)
             << kCombinedFirstRows + QStringList{"Label3=f(1) * f''(1) = -1  *  -1 = 1   > 0 "};
         const QStringList combinedTests =
@@ -551,11 +515,11 @@ class TestSolve : public QObject {
                                              "Label16=2",
                                              "Label9=2"};
         QTest::newRow("combined: zero derivative")
-            << TMethod::Combined << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
+            << TSolved::Combined << QStringList{"1", "2", "0,01"} << QStringList{"x*x-2", "0", "2"}
             << zero << 1 << int(TCombinedStage::Tangent)
             << combinedTests + QStringList{"Label10=0"};
         QTest::newRow("combined: equal values at the ends")
-            << TMethod::Combined << QStringList{"1", "2", "0,01"} << QStringList{"1", "1", "0"}
+            << TSolved::Combined << QStringList{"1", "2", "0,01"} << QStringList{"1", "1", "0"}
             << zero << 1 << int(TCombinedStage::Chord)
             << kCombinedFirstRows + QStringList{"Label3=f(1) * f''(1) = 1  *  0 = 0   < 0 ",
                                                 "Label4=f(2) * f''(2) = 1  *  0 = 0   < 0 ",
@@ -578,7 +542,7 @@ class TestSolve : public QObject {
                                                 "Label40=0"};
         // f'' = 2 / (x − 1,5)² faults at 1,5, the end that step 1 leaves.
         QTest::newRow("combined: f'' faults in the second step")
-            << TMethod::Combined << QStringList{"1", "2", "0,001"}
+            << TSolved::Combined << QStringList{"1", "2", "0,001"}
             << QStringList{"x*x-2", "2*x", "2/(x-1,5)*(x-1,5)"} << zero << 2
             << int(TCombinedStage::Tests)
             << QStringList{"Label3=f(1,3333) * f''(1,3333) = -0,2223  *  71,9712 = -16   < 0 "};
@@ -587,7 +551,7 @@ class TestSolve : public QObject {
     // The step ends at the fault; what it showed before stays shown, and the
     // step number stays raised.
     void faults() {
-        QFETCH(TMethod, method);
+        QFETCH(TSolved, method);
         QFETCH(QStringList, request);
         QFETCH(QStringList, texts);
         QFETCH(QString, fault);
@@ -599,7 +563,7 @@ class TestSolve : public QObject {
         QCOMPARE(s.Steps, step);
         QCOMPARE(s.Stage, stage);
         QCOMPARE(s.LastStep, shown);
-        if (method != TMethod::TangentStart)
+        if (method != TSolved::TangentStart)
             QCOMPARE(s.State.StepNo, step);
     }
 

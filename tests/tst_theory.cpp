@@ -26,17 +26,6 @@ struct TRun {
     QString Fault;
 };
 
-template <class Step, class Perform>
-void Solve(TTheory& theory, int digits, const Perform& perform, int limit = 200) {
-    for (int i = 0; i < limit; ++i) {
-        Step step;
-        perform(step);
-        theory.Add(Approximation(step, digits));
-        if (step.End)
-            return;
-    }
-}
-
 TSolveState State(double a, double b, const char* eps) {
     TSolveState s;
     s.ValA = a;
@@ -53,44 +42,17 @@ void RunSolution(TTheory& theory, const char* eps, const std::string& f2 = "") {
     TEvaluatorTable table;
     const TEvaluate evaluate = PrivateEvaluation(table);
     TNoView view;
-    switch (in.Method) {
-    case TTheoryMethod::Chord:
-        Solve<TChordStep>(theory, s.Digits,
-                          [&](TChordStep& step) { ChordStep(s, in.F, evaluate, view, step); });
-        break;
-    case TTheoryMethod::Tangent: {
-        TTangentStart start;
-        TangentStart(s, in.F, f2.empty() ? in.D2F : f2, evaluate, view, start);
-        theory.Add(Approximation(start, s.Digits));
-        Solve<TTangentStep>(theory, s.Digits, [&](TTangentStep& step) {
-            TangentStep(s, in.F, in.DF, evaluate, view, step);
-        });
-        break;
-    }
-    case TTheoryMethod::Bisection:
-        Solve<TBisectionStep>(theory, s.Digits, [&](TBisectionStep& step) {
-            BisectionStep(s, in.F, evaluate, view, step);
-        });
-        break;
-    case TTheoryMethod::Iteration:
+    if (in.Method == TMethod::Iteration)
         s.ValA = in.X0;
-        Solve<TIterationStep>(theory, s.Digits, [&](TIterationStep& step) {
-            IterationStep(s, in.F, evaluate, view, step);
+    const TStepRun run = RunSteps(
+        in.Method, {in.F, in.DF, f2.empty() ? in.D2F : f2}, s, evaluate, view, 200,
+        [&](const TAnyStep& step) {
+            std::visit([&](const auto& done) { theory.Add(Approximation(done, s.Digits)); }, step);
         });
-        break;
-    case TTheoryMethod::Secant:
-        Solve<TSecantStep>(theory, s.Digits,
-                           [&](TSecantStep& step) { SecantStep(s, in.F, evaluate, view, step); });
-        break;
-    case TTheoryMethod::Combined:
-        Solve<TCombinedStep>(theory, s.Digits, [&](TCombinedStep& step) {
-            CombinedStep(s, in.F, in.DF, in.D2F, evaluate, view, step);
-        });
-        break;
-    }
+    QVERIFY2(run.Fault.empty(), run.Fault.c_str());
 }
 
-TTheoryInput Input(TTheoryMethod method, const char* f, double a, double b, const char* eps) {
+TTheoryInput Input(TMethod method, const char* f, double a, double b, const char* eps) {
     TTheoryInput in;
     in.Method = method;
     in.F = f;
@@ -158,7 +120,7 @@ class English {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TTheoryMethod)
+Q_DECLARE_METATYPE(TMethod)
 
 class TestTheory : public QObject {
     Q_OBJECT
@@ -185,7 +147,7 @@ class TestTheory : public QObject {
 
 // The chord page's defaults: f' = 3x² − 4x + 3, f'' = 6x − 4 on [1,5; 2].
 void TestTheory::chordDefaultsByHand() {
-    TTheory theory(Input(TTheoryMethod::Chord, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
+    TTheory theory(Input(TMethod::Chord, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
     const TConditions k = theory.Conditions();
     QCOMPARE(k.DF, std::string("3*x^2-4*x+3"));
     QVERIFY(k.SignChange.value_or(false));
@@ -215,7 +177,7 @@ void TestTheory::chordDefaultsByHand() {
 
 // Bisection defaults: log2(1/0,001) ≈ 9,97, so n = 10; the program takes 10 steps.
 void TestTheory::bisectionCounts() {
-    TTheory theory(Input(TTheoryMethod::Bisection, "x*x-0,6", 0, 1, "0,001"));
+    TTheory theory(Input(TMethod::Bisection, "x*x-0,6", 0, 1, "0,001"));
     QCOMPARE(theory.Conditions().AprioriSteps.value_or(0), 10);
     QVERIFY(HasLine(theory.Conditions(), "на шаге 10 "));
     RunSolution(theory, "0,001");
@@ -227,7 +189,7 @@ void TestTheory::bisectionCounts() {
 
 // Iteration defaults: g' = 1/(2·x·ln 10·√(lg x + 3)), largest at the smallest x.
 void TestTheory::iterationQ() {
-    TTheoryInput in = Input(TTheoryMethod::Iteration, "(lg(x)+3)^(1/2)", 0, 0, "0,001");
+    TTheoryInput in = Input(TMethod::Iteration, "(lg(x)+3)^(1/2)", 0, 0, "0,001");
     in.X0 = 2;
     TTheory theory(in);
     RunSolution(theory, "0,001");
@@ -245,7 +207,7 @@ void TestTheory::iterationQ() {
 // The tangent page's defaults carry derivatives that are not f's: the theory says
 // so and takes f's own; the tangent's bound is then no number.
 void TestTheory::tangentDefaultsTypedDerivativesChecked() {
-    TTheoryInput in = Input(TTheoryMethod::Tangent, "lg(x)-x*x+3", 1.5, 2, "0,001");
+    TTheoryInput in = Input(TMethod::Tangent, "lg(x)-x*x+3", 1.5, 2, "0,001");
     in.DF = "ln(10)/x-2*x";
     in.D2F = "0-ln(10)/x*x-2";
     TTheory theory(in);
@@ -263,7 +225,7 @@ void TestTheory::tangentDefaultsTypedDerivativesChecked() {
 }
 
 void TestTheory::tangentStartCondition() {
-    TTheoryInput in = Input(TTheoryMethod::Tangent, "x^3-2*x^2+3*x-5", 1.5, 2, "0,0001");
+    TTheoryInput in = Input(TMethod::Tangent, "x^3-2*x^2+3*x-5", 1.5, 2, "0,0001");
     in.DF = "3*x^2-4*x+3";
     in.D2F = "6*x-4";
     in.X0 = 2;
@@ -279,7 +241,7 @@ void TestTheory::tangentStartCondition() {
 // bound of x(5) is |f(1,844)|/3,75 with f(1,844) = 1,844³ − 2·1,844² + 3·1,844 − 5
 // = 6,270204… − 6,800672 + 5,532 − 5 ≈ 0,0015476, so ≈ 0,000413; no rounding share.
 void TestTheory::secantDefaultsByHand() {
-    TTheory theory(Input(TTheoryMethod::Secant, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
+    TTheory theory(Input(TMethod::Secant, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
     const TConditions k = theory.Conditions();
     QVERIFY(k.SignChange.value_or(false) && k.FirstKeepsSign.value_or(false));
     QCOMPARE(k.M1Min.Value.value_or(0), 3.75);
@@ -308,7 +270,7 @@ void TestTheory::secantDefaultsByHand() {
 // formulas, the chord's: h + h·(1 + 1,8433)/(0,2738 − h) + h·0,0476·(0,1953 +
 // 0,0785 + 2h)/(0,2738 − h)² ≈ 0,000578 with h = 0,00005.
 void TestTheory::combinedDefaultsByHand() {
-    TTheoryInput in = Input(TTheoryMethod::Combined, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001");
+    TTheoryInput in = Input(TMethod::Combined, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001");
     in.DF = "3*x^2-4*x+3";
     in.D2F = "6*x-4";
     TTheory theory(in);
@@ -347,7 +309,7 @@ void TestTheory::uncomputableQuantitiesAreSentences() {
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(QString, sentence);
-    TTheory theory(Input(TTheoryMethod::Chord, qPrintable(f), a, b, "0,001"));
+    TTheory theory(Input(TMethod::Chord, qPrintable(f), a, b, "0,001"));
     const TConditions k = theory.Conditions();
     QVERIFY2(!k.M1Min.Value, qPrintable(Lines(k)));
     QVERIFY2(HasLine(k, sentence.toStdString()), qPrintable(Lines(k)));
@@ -359,7 +321,7 @@ void TestTheory::uncomputableQuantitiesAreSentences() {
 
 // sin on [2; 4]: f·f'' < 0 at both ends, so no end stays fixed by the theory.
 void TestTheory::noFixedEndWhenSecondDerivativeChangesSign() {
-    TTheory theory(Input(TTheoryMethod::Chord, "sin(x)", 2, 4, "0,001"));
+    TTheory theory(Input(TMethod::Chord, "sin(x)", 2, 4, "0,001"));
     const TConditions k = theory.Conditions();
     QVERIFY(!k.FixedEnd);
     QVERIFY(!k.SecondKeepsSign.value_or(true));
@@ -367,7 +329,7 @@ void TestTheory::noFixedEndWhenSecondDerivativeChangesSign() {
 }
 
 void TestTheory::boundsHold_data() {
-    QTest::addColumn<TTheoryMethod>("method");
+    QTest::addColumn<TMethod>("method");
     QTest::addColumn<QString>("f");
     QTest::addColumn<QString>("df");
     QTest::addColumn<QString>("d2f");
@@ -375,9 +337,9 @@ void TestTheory::boundsHold_data() {
     QTest::addColumn<double>("b");
     QTest::addColumn<QString>("eps");
     QTest::addColumn<double>("order"); // 0: not checked
-    const auto chord = TTheoryMethod::Chord, tangent = TTheoryMethod::Tangent,
-               halving = TTheoryMethod::Bisection, iteration = TTheoryMethod::Iteration,
-               secant = TTheoryMethod::Secant, combined = TTheoryMethod::Combined;
+    const auto chord = TMethod::Chord, tangent = TMethod::Tangent, halving = TMethod::Bisection,
+               iteration = TMethod::Iteration, secant = TMethod::Secant,
+               combined = TMethod::Combined;
     QTest::newRow("chord defaults") << chord << "x^3-2*x^2+3*x-5" << "" << "" << 1.5 << 2.0 << "0,001" << 1.0;
     QTest::newRow("chord x^3-x-1") << chord << "x^3-x-1" << "" << "" << 1.0 << 2.0 << "0,00001" << 1.0;
     QTest::newRow("chord cos") << chord << "cos(x)-x" << "" << "" << 0.0 << 1.0 << "0,0001" << 1.0;
@@ -404,7 +366,7 @@ void TestTheory::boundsHold_data() {
 
 // Every stated bound is at least the true error, at every step.
 void TestTheory::boundsHold() {
-    QFETCH(TTheoryMethod, method);
+    QFETCH(TMethod, method);
     QFETCH(QString, f);
     QFETCH(QString, df);
     QFETCH(QString, d2f);
@@ -448,7 +410,7 @@ void TestTheory::boundsHold() {
 // above it; the bisection's final width leaves the midpoint within e plus the
 // rounding of c.
 void TestTheory::stopNotes() {
-    TTheory theory(Input(TTheoryMethod::Iteration, "cos(x)", 0, 0, "0,01"));
+    TTheory theory(Input(TMethod::Iteration, "cos(x)", 0, 0, "0,01"));
     TTheoryInput in = theory.Input();
     in.X0 = 1;
     TTheory iteration(in);
@@ -458,7 +420,7 @@ void TestTheory::stopNotes() {
     QVERIFY(steps.back().Bound && *steps.back().Bound > in.Eps);
     QCOMPARE(steps.back().Note, std::string("Проверка остановки закончила решение, а оценка ещё больше e."));
     // A fast iteration: the bound is below e one step before the test stops.
-    TTheoryInput fast = Input(TTheoryMethod::Iteration, "x-(x*x-2)/3", 0, 0, "0,01");
+    TTheoryInput fast = Input(TMethod::Iteration, "x-(x*x-2)/3", 0, 0, "0,01");
     fast.X0 = 1.4;
     TTheory quick(fast);
     RunSolution(quick, "0,01");
@@ -469,7 +431,7 @@ void TestTheory::stopNotes() {
 }
 
 void TestTheory::undoForgetsTheStep() {
-    TTheory theory(Input(TTheoryMethod::Chord, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
+    TTheory theory(Input(TMethod::Chord, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001"));
     RunSolution(theory, "0,001");
     const std::vector<TStepTheory> all = theory.Steps();
     theory.Undo();
@@ -487,7 +449,7 @@ void TestTheory::boundTextsRoundUp() {
 void TestTheory::programTableUntouched() {
     const TCellTable before = Cells;
     const int position = Position;
-    TTheoryInput in = Input(TTheoryMethod::Tangent, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001");
+    TTheoryInput in = Input(TMethod::Tangent, "x^3-2*x^2+3*x-5", 1.5, 2, "0,001");
     in.DF = "3*x^2-4*x+3";
     in.D2F = "6*x-4";
     TTheory theory(in);
@@ -502,50 +464,50 @@ void TestTheory::programTableUntouched() {
 // English and then in Russian again by the same theory: no Russian letter is
 // left in English, and the Russian comes back as it was, numbers included.
 void TestTheory::englishSentences_data() {
-    QTest::addColumn<TTheoryMethod>("method");
+    QTest::addColumn<TMethod>("method");
     QTest::addColumn<QString>("f");
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<bool>("solve"); // else one step from a to the middle
     QTest::addColumn<QString>("phrase");
     const QString cubic = "x^3-2*x^2+3*x-5";
-    QTest::newRow("chord") << TTheoryMethod::Chord << cubic << 1.5 << 2.0 << true
+    QTest::newRow("chord") << TMethod::Chord << cubic << 1.5 << 2.0 << true
                            << "The fixed end of the chords is d = 2: f(2)·f''(2) = 1 · 8 = 8 > 0.";
-    QTest::newRow("tangent") << TTheoryMethod::Tangent << cubic << 1.5 << 2.0 << true
+    QTest::newRow("tangent") << TMethod::Tangent << cubic << 1.5 << 2.0 << true
                              << "the convergence condition for x(0) holds.";
-    QTest::newRow("bisection") << TTheoryMethod::Bisection << "x*x-0,6" << 0.0 << 1.0 << true
+    QTest::newRow("bisection") << TMethod::Bisection << "x*x-0,6" << 0.0 << 1.0 << true
                                << "A priori number of steps: n ≥ log2((b − a)/e)";
-    QTest::newRow("iteration") << TTheoryMethod::Iteration << "0,5*x+1" << 1.0 << 1.0 << true
+    QTest::newRow("iteration") << TMethod::Iteration << "0,5*x+1" << 1.0 << 1.0 << true
                                << "q < 1: the iterations converge on this interval.";
-    QTest::newRow("secant") << TTheoryMethod::Secant << cubic << 1.5 << 2.0 << true
+    QTest::newRow("secant") << TMethod::Secant << cubic << 1.5 << 2.0 << true
                             << "The secant bound |x(n) − ξ| ≤ |f(x(n))|/m1 holds";
-    QTest::newRow("combined") << TTheoryMethod::Combined << cubic << 1.5 << 2.0 << true
+    QTest::newRow("combined") << TMethod::Combined << cubic << 1.5 << 2.0 << true
                               << "The tangent is drawn from the end 2";
-    QTest::newRow("no fixed end") << TTheoryMethod::Chord << "sin(x)" << 2.0 << 4.0 << true
+    QTest::newRow("no fixed end") << TMethod::Chord << "sin(x)" << 2.0 << 4.0 << true
                                   << "Neither end can serve as the fixed one";
-    QTest::newRow("f' faults") << TTheoryMethod::Chord << "lg(x)+x-1" << 0.0 << 2.0 << false
+    QTest::newRow("f' faults") << TMethod::Chord << "lg(x)+x-1" << 0.0 << 2.0 << false
                                << "f' cannot be evaluated at x = 0: ";
-    QTest::newRow("f' vanishes") << TTheoryMethod::Tangent << "x^3-1" << -1.0 << 2.0 << false
+    QTest::newRow("f' vanishes") << TMethod::Tangent << "x^3-1" << -1.0 << 2.0 << false
                                  << "f' vanishes near x ≈ 0: m1 = 0";
-    QTest::newRow("f faults at a") << TTheoryMethod::Secant << "ln(x)" << -1.0 << 2.0 << false
+    QTest::newRow("f faults at a") << TMethod::Secant << "ln(x)" << -1.0 << 2.0 << false
                                    << "f cannot be evaluated at x = -1: invalid operation";
-    QTest::newRow("q ≥ 1") << TTheoryMethod::Iteration << "2*x" << 1.0 << 1.0 << false
+    QTest::newRow("q ≥ 1") << TMethod::Iteration << "2*x" << 1.0 << 1.0 << false
                            << "q ≥ 1: convergence is not guaranteed";
 }
 
 void TestTheory::englishSentences() {
-    QFETCH(TTheoryMethod, method);
+    QFETCH(TMethod, method);
     QFETCH(QString, f);
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(bool, solve);
     QFETCH(QString, phrase);
     TTheoryInput in = Input(method, qPrintable(f), a, b, "0,001");
-    if (method == TTheoryMethod::Tangent || method == TTheoryMethod::Combined) {
+    if (method == TMethod::Tangent || method == TMethod::Combined) {
         in.DF = f == "x^3-1" ? "3*x^2" : "3*x^2-4*x+3";
         in.D2F = f == "x^3-1" ? "6*x" : "6*x-4";
     }
-    if (method == TTheoryMethod::Tangent)
+    if (method == TMethod::Tangent)
         in.X0 = b;
     TTheory theory(in);
     if (solve)

@@ -48,7 +48,7 @@ const QStringList TheoryColumns{QT_TRANSLATE_NOOP("Solution", "оценка |x(n
 
 class TTheoryColumns {
   public:
-    explicit TTheoryColumns(TTheoryMethod method) : method_(method) {}
+    explicit TTheoryColumns(TMethod method) : method_(method) {}
 
     // Appends the theory of `window`'s last step to the table's last row, one
     // approximation per row, and the order to the row before.
@@ -80,7 +80,7 @@ class TTheoryColumns {
     }
 
   private:
-    TTheoryMethod method_;
+    TMethod method_;
     std::unique_ptr<TTheory> theory_;
 };
 
@@ -90,7 +90,7 @@ TInput Field(const QString& name, const TEdit* field) {
 
 TMethodReading Chord() {
     const TForm2* w = Form2;
-    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Chord);
+    auto theory = std::make_shared<TTheoryColumns>(TMethod::Chord);
     return {0,
             QStringList{kN, kX, kF, kDistance} + TheoryColumns,
             [] {
@@ -110,7 +110,7 @@ TMethodReading Chord() {
 TMethodReading Tangent() {
     const TMetodKas* start = MetodKas;
     const TMetodKas2* w = MetodKas2;
-    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Tangent);
+    auto theory = std::make_shared<TTheoryColumns>(TMethod::Tangent);
     return {1,
             QStringList{kN, kX, kF, kDistance} + TheoryColumns,
             [] {
@@ -136,7 +136,7 @@ TMethodReading Tangent() {
 
 TMethodReading Bisection() {
     const TMetodDel* w = MetodDel;
-    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Bisection);
+    auto theory = std::make_shared<TTheoryColumns>(TMethod::Bisection);
     return {2,
             QStringList{kN, "a", "b", kX, kF, QStringLiteral("|a − b|")} + TheoryColumns,
             [] {
@@ -160,7 +160,7 @@ TMethodReading Bisection() {
 
 TMethodReading Iteration() {
     const TMetodIter* w = MetodIter;
-    auto theory = std::make_shared<TTheoryColumns>(TTheoryMethod::Iteration);
+    auto theory = std::make_shared<TTheoryColumns>(TMethod::Iteration);
     return {3,
             QStringList{kN, kX, kDistance} + TheoryColumns,
             [] {

@@ -18,19 +18,19 @@ std::string Text(const TEdit* field) {
     return field->text().toStdString();
 }
 
-const TEdit* ToleranceField(TTheoryMethod method) {
+const TEdit* ToleranceField(TMethod method) {
     switch (method) {
-    case TTheoryMethod::Chord:
+    case TMethod::Chord:
         return Form1->Edit5;
-    case TTheoryMethod::Tangent:
+    case TMethod::Tangent:
         return Form1->Edit13;
-    case TTheoryMethod::Bisection:
+    case TMethod::Bisection:
         return Form1->Edit14;
-    case TTheoryMethod::Secant:
+    case TMethod::Secant:
         return Form1->Edit21;
-    case TTheoryMethod::Combined:
+    case TMethod::Combined:
         return Form1->Edit25;
-    case TTheoryMethod::Iteration:
+    case TMethod::Iteration:
         break;
     }
     return Form1->Edit17;
@@ -45,41 +45,41 @@ double Rounded(const TEdit* field, int digits) {
 
 } // namespace
 
-QList<TStepForm*> TheoryWindows(TTheoryMethod method) {
+QList<TStepForm*> TheoryWindows(TMethod method) {
     switch (method) {
-    case TTheoryMethod::Chord:
+    case TMethod::Chord:
         return {Form2};
-    case TTheoryMethod::Tangent:
+    case TMethod::Tangent:
         return {MetodKas, MetodKas2};
-    case TTheoryMethod::Bisection:
+    case TMethod::Bisection:
         return {MetodDel};
-    case TTheoryMethod::Secant:
+    case TMethod::Secant:
         return {MetodSek};
-    case TTheoryMethod::Combined:
+    case TMethod::Combined:
         return {MetodKomb};
-    case TTheoryMethod::Iteration:
+    case TMethod::Iteration:
         break;
     }
     return {MetodIter};
 }
 
-int TheoryDigits(TTheoryMethod method) {
+int TheoryDigits(TMethod method) {
     return DigitsRule(Text(ToleranceField(method)));
 }
 
-std::optional<TTheoryInput> TheoryInput(TTheoryMethod method) {
+std::optional<TTheoryInput> TheoryInput(TMethod method) {
     TTheoryInput in;
     in.Method = method;
     in.Digits = TheoryDigits(method);
     try {
         in.Eps = ConvertNumber(Text(ToleranceField(method)));
         switch (method) {
-        case TTheoryMethod::Chord:
+        case TMethod::Chord:
             in.F = Text(Form1->Edit3);
             in.A = Rounded(Form1->Edit1, in.Digits);
             in.B = Rounded(Form1->Edit2, in.Digits);
             break;
-        case TTheoryMethod::Tangent:
+        case TMethod::Tangent:
             // The choice of x(0) tests the ends as they were typed.
             in.F = Text(Form1->Edit7);
             in.DF = Text(Form1->Edit8);
@@ -88,21 +88,21 @@ std::optional<TTheoryInput> TheoryInput(TTheoryMethod method) {
             in.B = ConvertNumber(Text(Form1->Edit12));
             in.X0 = MetodKas->Start().X0;
             break;
-        case TTheoryMethod::Bisection:
+        case TMethod::Bisection:
             in.F = Text(Form1->Edit15);
             in.A = Rounded(Form1->Edit9, in.Digits);
             in.B = Rounded(Form1->Edit10, in.Digits);
             break;
-        case TTheoryMethod::Iteration:
+        case TMethod::Iteration:
             in.F = Text(Form1->Edit18);
             in.X0 = Rounded(Form1->Edit16, in.Digits);
             break;
-        case TTheoryMethod::Secant:
+        case TMethod::Secant:
             in.F = Text(Form1->Edit22);
             in.A = Rounded(Form1->Edit19, in.Digits);
             in.B = Rounded(Form1->Edit20, in.Digits);
             break;
-        case TTheoryMethod::Combined:
+        case TMethod::Combined:
             in.F = Text(Form1->Edit26);
             in.DF = Text(Form1->Edit27);
             in.D2F = Text(Form1->Edit28);

@@ -12,14 +12,14 @@
 class TStepForm;
 
 // The windows of a method, the one that begins a solution first.
-QList<TStepForm*> TheoryWindows(TTheoryMethod method);
+QList<TStepForm*> TheoryWindows(TMethod method);
 
 // The places of the page's tolerance text: values show them + 1.
-int TheoryDigits(TTheoryMethod method);
+int TheoryDigits(TMethod method);
 
 // The input of the solution on the method's page; empty when a field does not
 // convert (no solve then began).
-std::optional<TTheoryInput> TheoryInput(TTheoryMethod method);
+std::optional<TTheoryInput> TheoryInput(TMethod method);
 
 // The approximation the last step of `window` showed (x(0) for the tangent's
 // first window).

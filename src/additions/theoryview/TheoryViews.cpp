@@ -232,8 +232,7 @@ void AddPageKeys(TStepForm* window, TGraphPanel* panel) {
 
 } // namespace
 
-TTheoryTrack::TTheoryTrack(TTheoryMethod method, QObject* parent)
-    : QObject(parent), method_(method) {
+TTheoryTrack::TTheoryTrack(TMethod method, QObject* parent) : QObject(parent), method_(method) {
     const QList<TStepForm*> windows = TheoryWindows(method);
     connect(windows.first(), &TStepForm::SolutionStarted, this, [this] {
         steps_.clear();
@@ -283,9 +282,7 @@ int TTheoryTrack::Made() {
 }
 
 void AttachTheoryViews() {
-    for (const TTheoryMethod method :
-         {TTheoryMethod::Chord, TTheoryMethod::Tangent, TTheoryMethod::Bisection,
-          TTheoryMethod::Iteration, TTheoryMethod::Secant, TTheoryMethod::Combined}) {
+    for (const TMethod method : AllMethods) {
         const QList<TStepForm*> windows = TheoryWindows(method);
         auto* track = new TTheoryTrack(method, windows.last());
         for (TStepForm* window : windows) {

@@ -19,7 +19,7 @@
 class TTheoryTrack : public QObject {
     Q_OBJECT
   public:
-    TTheoryTrack(TTheoryMethod method, QObject* parent);
+    TTheoryTrack(TMethod method, QObject* parent);
     ~TTheoryTrack() override;
 
     // Null when the page's fields do not convert.
@@ -31,7 +31,7 @@ class TTheoryTrack : public QObject {
     void Changed();
 
   private:
-    TTheoryMethod method_;
+    TMethod method_;
     std::vector<TApproximation> steps_;
     std::unique_ptr<TTheory> theory_;
     QString wordedIn_; // the language of the theory's texts

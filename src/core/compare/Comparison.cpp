@@ -13,27 +13,6 @@
 
 namespace {
 
-const TMethod kMethods[] = {TMethod::Chord,     TMethod::Tangent, TMethod::Bisection,
-                            TMethod::Iteration, TMethod::Secant,  TMethod::Combined};
-
-TTheoryMethod TheoryMethod(TMethod method) {
-    switch (method) {
-    case TMethod::Chord:
-        return TTheoryMethod::Chord;
-    case TMethod::Tangent:
-        return TTheoryMethod::Tangent;
-    case TMethod::Bisection:
-        return TTheoryMethod::Bisection;
-    case TMethod::Secant:
-        return TTheoryMethod::Secant;
-    case TMethod::Combined:
-        return TTheoryMethod::Combined;
-    case TMethod::Iteration:
-        break;
-    }
-    return TTheoryMethod::Iteration;
-}
-
 double Number(const std::string& text, int digits, bool rounded) {
     double value = ConvertNumber(text);
     if (rounded)
@@ -143,7 +122,7 @@ void AddSteps(TTheory& theory, const std::vector<Step>& steps, bool lastFaulted,
 void Theory(const TWholeSolution& s, TCompareRow& row) {
     const TSolveRequest& r = row.Request;
     TTheoryInput in;
-    in.Method = TheoryMethod(row.Method);
+    in.Method = row.Method;
     in.F = r.F;
     in.DF = r.DF;
     in.D2F = r.D2F;
@@ -225,7 +204,7 @@ TCompareRow Row(const TCompareInput& in, TMethod method, int limit) {
 
 std::vector<TCompareRow> CompareMethods(const TCompareInput& input, int limit) {
     std::vector<TCompareRow> rows;
-    for (const TMethod method : kMethods)
+    for (const TMethod method : AllMethods)
         rows.push_back(Row(input, method, limit));
     return rows;
 }

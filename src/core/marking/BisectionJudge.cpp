@@ -48,18 +48,15 @@ class TBisectionJudge : public TMethodJudge {
                               ") / 2 = " + texts.Text("Label15"));
     }
 
-    std::optional<TStopTest> Take(int, const TWrittenLine& line) override {
+    std::optional<TStopTest> Take(int n, const TWrittenLine& line) override {
         double a = line.Numbers[0].Value;
         double b = line.Numbers[1].Value;
         double c = line.Numbers[2].Value;
         const std::string sa = Round(a);
         const std::string sb = Round(b);
         const std::string sc = Round(c);
-        double w = Distance(a, b);
-        const std::string sw = Round(w);
-        const bool within = w <= 2.0L * P.Eps;
-        const TStopTest width = StopTest("|a − b|", DifferenceText(sa, sb, sw), !within, "2*");
-        if (within)
+        const TStopTest width = StopTest("|a − b|", StopRow(State(n), a, sa, b, sb, true));
+        if (width.Ends)
             return width;
         std::string sfa;
         std::string sfc;

@@ -76,11 +76,8 @@ class TChordJudge : public TMethodJudge {
         if (n >= 2) {
             double previous = previous_;
             const std::string sp = Round(previous);
-            double d = Distance(previous, x);
-            const std::string sd = Round(d);
-            const bool above = d > P.Eps;
-            stop = StopTest("|" + XName(n) + " − " + XName(n - 1) + "|", DifferenceText(sp, sx, sd),
-                            above);
+            stop = StopTest("|" + XName(n) + " − " + XName(n - 1) + "|",
+                            StopRow(State(n), previous, sp, x, sx));
         }
         previous_ = x;
         others_.clear();

@@ -78,17 +78,14 @@ class TCombinedJudge : public TMethodJudge {
         return JudgeValue(written, right, raw, OnInterval(formula, a_, b_));
     }
 
-    std::optional<TStopTest> Take(int, const TWrittenLine& line) override {
+    std::optional<TStopTest> Take(int n, const TWrittenLine& line) override {
         a_ = line.Numbers[0].Value;
         b_ = line.Numbers[1].Value;
         double a = a_;
         double b = b_;
         const std::string sa = Round(a);
         const std::string sb = Round(b);
-        double w = Distance(a, b);
-        const std::string sw = Round(w);
-        const bool within = w <= 2.0L * P.Eps;
-        return StopTest("|a − b|", DifferenceText(sa, sb, sw), !within, "2*");
+        return StopTest("|a − b|", StopRow(State(n), a, sa, b, sb, true));
     }
 
   private:

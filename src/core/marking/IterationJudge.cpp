@@ -28,12 +28,9 @@ class TIterationJudge : public TMethodJudge {
         double previous = previous_;
         const std::string sx = Round(x);
         const std::string sp = Round(previous);
-        double d = Distance(previous, x);
-        const std::string sd = Round(d);
-        const bool above = d > P.Eps;
         previous_ = line.Numbers[0].Value;
-        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|", DifferenceText(sx, sp, sd),
-                        above);
+        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|",
+                        StopRow(State(n), x, sx, previous, sp));
     }
 
   private:

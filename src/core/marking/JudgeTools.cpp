@@ -69,10 +69,8 @@ std::string TMethodJudge::RoundingReason(const TWrittenNumber& written, double r
                  Shown(right), GeneralNumberText(raw), written.Text});
 }
 
-TStopTest TMethodJudge::StopTest(const std::string& head, const std::string& difference, bool above,
-                                 const std::string& multiple) const {
-    return {!above, head + " = " + difference + ToleranceComparison(above, multiple) +
-                        ", € = " + GeneralNumberText(P.Eps)};
+TStopTest TMethodJudge::StopTest(const std::string& head, const TStopRow& row) const {
+    return {!row.Above, head + " = " + row.Text + ", € = " + GeneralNumberText(P.Eps)};
 }
 
 TJudgement TMethodJudge::JudgeValue(const TWrittenNumber& written, double right, double raw,

@@ -56,10 +56,8 @@ class TMethodJudge : public TJudge {
     // `formula` worked out on the interval [a ; b], as shown.
     std::string OnInterval(const std::string& formula, double a, double b) const;
 
-    // The stop test "head = difference   <  €, € = 0,001"; `multiple` stands
-    // before the sign ("2*").
-    TStopTest StopTest(const std::string& head, const std::string& difference, bool above,
-                       const std::string& multiple = "") const;
+    // The stop test "head = first  —  second = d   <  €, € = 0,001".
+    TStopTest StopTest(const std::string& head, const TStopRow& row) const;
 
     const TProblem P;
     TEvaluatorTable Table;

@@ -66,14 +66,11 @@ class TSecantJudge : public TMethodJudge {
         double previous = newer_.X;
         const std::string sx = Round(x);
         const std::string sp = Round(previous);
-        double d = Distance(x, previous);
-        const std::string sd = Round(d);
-        const bool above = d > P.Eps;
         dropped_ = older_;
         older_ = newer_;
         newer_ = {n, line.Numbers[0].Value};
-        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|", DifferenceText(sx, sp, sd),
-                        above);
+        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|",
+                        StopRow(State(n), x, sx, previous, sp));
     }
 
   private:

@@ -39,12 +39,9 @@ class TTangentJudge : public TMethodJudge {
         double previous = previous_;
         const std::string sx = Round(x);
         const std::string sp = Round(previous);
-        double d = Distance(x, previous);
-        const std::string sd = Round(d);
-        const bool above = d > P.Eps;
         previous_ = written;
-        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|", DifferenceText(sx, sp, sd),
-                        above);
+        return StopTest("|" + XName(n) + " − " + XName(n - 1) + "|",
+                        StopRow(State(n), x, sx, previous, sp));
     }
 
   private:

@@ -21,11 +21,10 @@ struct TBisection {
     // The width row; true when the width within 2e ends the solution with the
     // root sc (StepNo becomes 0).
     bool WidthWithinTolerance(const std::string& sa, const std::string& sb, const std::string& sc) {
-        double w = Distance(S.ValA, S.ValB);
-        const std::string sw = Round(w);
-        Step.W = w;
-        const bool within = w <= 2.0L * S.Eps;
-        View.Write("Label18", DifferenceText(sa, sb, sw) + ToleranceComparison(!within, "2*"));
+        const TStopRow row = StopRow(S, S.ValA, sa, S.ValB, sb, true);
+        Step.W = row.Distance;
+        const bool within = !row.Above;
+        View.Write("Label18", row.Text);
         if (within) {
             S.StepNo = 0;
             View.Show(FunctionRows, false);

@@ -57,12 +57,10 @@ struct TChord {
         View.Write("Label22", StepLabel(S.StepNo));
         View.Write("Label20", StepLabel(S.StepNo - 1));
         const std::string sp = Round(S.XPrev);
-        double d = Distance(S.XPrev, x);
-        const std::string sd = Round(d);
-        Step.D = d;
-        const bool above = d > S.Eps;
-        View.Write("Label18", DifferenceText(sp, sx, sd) + ToleranceComparison(above));
-        return above;
+        const TStopRow row = StopRow(S, S.XPrev, sp, x, sx);
+        Step.D = row.Distance;
+        View.Write("Label18", row.Text);
+        return row.Above;
     }
 
     // The end: the root stays on view and no further step can be asked for.

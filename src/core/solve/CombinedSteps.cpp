@@ -117,11 +117,10 @@ struct TCombined {
         Step.NewA = S.ValA;
         Step.NewB = S.ValB;
         View.Write("Label19", IntervalText(na, nb));
-        double w = Distance(S.ValA, S.ValB);
-        const std::string sw = Round(w);
-        Step.W = w;
-        const bool within = w <= 2.0L * S.Eps;
-        View.Write("Label18", DifferenceText(na, nb, sw) + ToleranceComparison(!within, "2*"));
+        const TStopRow row = StopRow(S, S.ValA, na, S.ValB, nb, true);
+        Step.W = row.Distance;
+        const bool within = !row.Above;
+        View.Write("Label18", row.Text);
         if (within) {
             double root = StoreDouble((static_cast<long double>(S.ValA) + S.ValB) / 2);
             const std::string sr = Round(root);

@@ -39,12 +39,10 @@ void IterationStep(TSolveState& state, const std::string& g, const TEvaluate& ev
     step.Stage = TIterationStage::Distance;
     view.Write("Label22", StepLabel(n));
     view.Write("Label20", StepLabel(n - 1));
-    double d = Distance(state.ValA, gx);
-    const std::string sd = Rounded(state, d);
-    step.D = d;
-    const bool above = d > state.Eps;
-    view.Write("Label18", DifferenceText(sg, sx, sd) + ToleranceComparison(above));
-    if (!above) {
+    const TStopRow row = StopRow(state, gx, sg, state.ValA, sx);
+    step.D = row.Distance;
+    view.Write("Label18", row.Text);
+    if (!row.Above) {
         step.End = true;
         ShowEnd(view, sg);
     }

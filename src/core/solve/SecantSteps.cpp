@@ -50,13 +50,11 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     step.Stage = TSecantStage::Distance;
     view.Write("Label22", StepLabel(n + 1));
     view.Write("Label20", StepLabel(n));
-    double d = Distance(x, state.ValB);
-    const std::string sd = Rounded(state, d);
-    step.D = d;
-    const bool above = d > state.Eps;
     // The new approximation stands first, as in the tangent method.
-    view.Write("Label18", DifferenceText(sx, s1, sd) + ToleranceComparison(above));
-    if (above) {
+    const TStopRow row = StopRow(state, x, sx, state.ValB, s1);
+    step.D = row.Distance;
+    view.Write("Label18", row.Text);
+    if (row.Above) {
         state.ValA = state.ValB;
         state.ValB = x;
     } else {

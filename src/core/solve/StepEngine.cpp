@@ -54,6 +54,18 @@ double Distance(double a, double b) {
     return StoreDouble(std::fabs(static_cast<long double>(a) - b));
 }
 
+TStopRow StopRow(const TSolveState& state, double first, const std::string& firstText,
+                 double second, const std::string& secondText, bool width) {
+    TStopRow row;
+    double d = Distance(first, second);
+    const std::string sd = Rounded(state, d);
+    row.Distance = d;
+    row.Above = d > (width ? 2.0L : 1.0L) * state.Eps;
+    row.Text = DifferenceText(firstText, secondText, sd) +
+               ToleranceComparison(row.Above, width ? "2*" : "");
+    return row;
+}
+
 void CheckDivisor(double p, double q) {
     if (q != 0)
         return;

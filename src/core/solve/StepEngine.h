@@ -79,6 +79,17 @@ std::string IntervalText(const std::string& a, const std::string& b);
 // |a - b| as a double.
 double Distance(double a, double b);
 
+// The stop test on two shown numbers (two approximations, or a bracket's ends):
+// their distance rounded to the shown places and compared with e, or with 2e
+// for the methods that end on a bracket's `width`.
+struct TStopRow {
+    double Distance = 0; // as shown
+    bool Above = false;  // above the tolerance: the steps go on
+    std::string Text;    // "first  —  second = distance   >  €"
+};
+TStopRow StopRow(const TSolveState& state, double first, const std::string& firstText,
+                 double second, const std::string& secondText, bool width = false);
+
 // The end of a solution in the windows that show it the same way: the end mark
 // and the root "x = root" (Label25, Label26) shown, the button (Button1) disabled.
 void ShowEnd(TStepView& view, const std::string& root);

@@ -96,13 +96,11 @@ void TangentStep(TSolveState& state, const std::string& f, const std::string& df
     step.Stage = TTangentStage::Distance;
     view.Write("Label22", StepLabel(n));
     view.Write("Label20", StepLabel(n - 1));
-    double d = Distance(xn, state.XCur);
-    const std::string sd = Rounded(state, d);
-    step.D = d;
-    const bool above = d > state.Eps;
     // The new approximation stands first.
-    view.Write("Label18", DifferenceText(sn, sx, sd) + ToleranceComparison(above));
-    if (above) {
+    const TStopRow row = StopRow(state, xn, sn, state.XCur, sx);
+    step.D = row.Distance;
+    view.Write("Label18", row.Text);
+    if (row.Above) {
         state.XCur = xn;
     } else {
         step.End = true;

@@ -14,33 +14,17 @@ class TRootView : public TNoView {
     std::string Root;
 };
 
-bool Ended(const TTangentStart&) {
-    return true;
-}
-template <class Step> bool Ended(const Step& step) {
-    return step.End;
-}
-
-// Runs steps of one kind into `steps` until one ends the solution, faults or
-// `limit` have run.
-template <class Step, class Perform>
-void RunSteps(TWholeSolution& solution, std::vector<Step>& steps, int limit,
-              const Perform& perform) {
-    for (int i = 0; i < limit; ++i) {
-        steps.emplace_back();
-        ++solution.Steps;
-        try {
-            perform(steps.back());
-        } catch (const EFault& fault) {
-            solution.Fault = fault.Message();
-            return;
-        }
-        if (Ended(steps.back())) {
-            solution.Ended = true;
-            return;
-        }
-    }
-}
+// Keeps each step's numbers in the list of its kind.
+struct TKeep {
+    TWholeSolution& S;
+    void operator()(const TTangentStart& step) const { S.Start = step; }
+    void operator()(const TChordStep& step) const { S.ChordSteps.push_back(step); }
+    void operator()(const TTangentStep& step) const { S.TangentSteps.push_back(step); }
+    void operator()(const TBisectionStep& step) const { S.BisectionSteps.push_back(step); }
+    void operator()(const TIterationStep& step) const { S.IterationSteps.push_back(step); }
+    void operator()(const TSecantStep& step) const { S.SecantSteps.push_back(step); }
+    void operator()(const TCombinedStep& step) const { S.CombinedSteps.push_back(step); }
+};
 
 } // namespace
 
@@ -76,48 +60,12 @@ std::optional<TWholeSolution> SolveWhole(const TSolveRequest& request, int limit
     }
     s.State.Digits = DigitsRule(request.E);
     TRootView view;
-    switch (request.Method) {
-    case TMethod::Chord:
-        RunSteps(s, s.ChordSteps, limit, [&](TChordStep& step) {
-            ChordStep(s.State, request.F, evaluate, view, step);
-        });
-        break;
-    case TMethod::Tangent: {
-        std::vector<TTangentStart> start;
-        RunSteps(s, start, 1, [&](TTangentStart& step) {
-            TangentStart(s.State, request.F, request.D2F, evaluate, view, step);
-        });
-        s.Start = start.front();
-        s.Steps = 0;
-        if (!s.Fault.empty())
-            break;
-        s.Ended = false;
-        RunSteps(s, s.TangentSteps, limit, [&](TTangentStep& step) {
-            TangentStep(s.State, request.F, request.DF, evaluate, view, step);
-        });
-        break;
-    }
-    case TMethod::Bisection:
-        RunSteps(s, s.BisectionSteps, limit, [&](TBisectionStep& step) {
-            BisectionStep(s.State, request.F, evaluate, view, step);
-        });
-        break;
-    case TMethod::Iteration:
-        RunSteps(s, s.IterationSteps, limit, [&](TIterationStep& step) {
-            IterationStep(s.State, request.F, evaluate, view, step);
-        });
-        break;
-    case TMethod::Secant:
-        RunSteps(s, s.SecantSteps, limit, [&](TSecantStep& step) {
-            SecantStep(s.State, request.F, evaluate, view, step);
-        });
-        break;
-    case TMethod::Combined:
-        RunSteps(s, s.CombinedSteps, limit, [&](TCombinedStep& step) {
-            CombinedStep(s.State, request.F, request.DF, request.D2F, evaluate, view, step);
-        });
-        break;
-    }
+    const TStepRun run =
+        RunSteps(request.Method, {request.F, request.DF, request.D2F}, s.State, evaluate, view,
+                 limit, [&](const TAnyStep& step) { std::visit(TKeep{s}, step); });
+    s.Steps = run.Steps;
+    s.Ended = run.Ended;
+    s.Fault = run.Fault;
     if (s.Ended)
         s.Root = view.Root;
     return s;

@@ -4,18 +4,11 @@
 // private state and evaluator table, writing to a view that shows nothing,
 // until the stop test or a fault ends it or the step limit is reached.
 
-#include "solve/BisectionSteps.h"
-#include "solve/ChordSteps.h"
-#include "solve/CombinedSteps.h"
-#include "solve/IterationSteps.h"
-#include "solve/SecantSteps.h"
-#include "solve/TangentSteps.h"
+#include "solve/Method.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-enum class TMethod { Chord, Tangent, Bisection, Iteration, Secant, Combined };
 
 // What a solve request reads from a method's page, as typed.
 struct TSolveRequest {

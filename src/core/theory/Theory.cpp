@@ -373,7 +373,7 @@ TConditions TTheory::Conditions() {
     TCache& cache = *cache_;
     TContext c{input_, cache.Table, HalfUnit(input_.Digits)};
     if (!cache.HaveBase) {
-        const bool iteration = input_.Method == TTheoryMethod::Iteration;
+        const bool iteration = input_.Method == TMethod::Iteration;
         cache.DF = Derivatives(input_, false);
         cache.D2F = iteration ? TText{"", Tr("Theory", "не нужна")} : Derivatives(input_, true);
         TConditions& k = cache.Base;
@@ -401,22 +401,22 @@ TConditions TTheory::Conditions() {
         k.DF = cache.DF.Text;
         k.D2F = cache.D2F.Text;
         switch (input_.Method) {
-        case TTheoryMethod::Chord:
+        case TMethod::Chord:
             ChordConditions(c, k, cache.DF, cache.D2F);
             break;
-        case TTheoryMethod::Tangent:
+        case TMethod::Tangent:
             TangentConditions(c, k, cache.DF, cache.D2F);
             break;
-        case TTheoryMethod::Bisection:
+        case TMethod::Bisection:
             BisectionConditions(c, k, cache.DF, cache.D2F);
             break;
-        case TTheoryMethod::Iteration:
+        case TMethod::Iteration:
             IterationConditions(c, k, cache.DF, cache.D2F);
             break;
-        case TTheoryMethod::Secant:
+        case TMethod::Secant:
             SecantConditions(c, k, cache.DF, cache.D2F);
             break;
-        case TTheoryMethod::Combined:
+        case TMethod::Combined:
             CombinedConditions(c, k, cache.DF, cache.D2F);
             break;
         }
@@ -426,7 +426,7 @@ TConditions TTheory::Conditions() {
     // What the steps so far tell.
     const std::vector<TStepTheory> steps = Steps();
     switch (input_.Method) {
-    case TTheoryMethod::Chord:
+    case TMethod::Chord:
         if (k.FixedEnd && !steps_.empty()) {
             const double d = *k.FixedEnd;
             const bool kept =
@@ -443,7 +443,7 @@ TConditions TTheory::Conditions() {
                          {ValueText(d)}));
         }
         break;
-    case TTheoryMethod::Bisection:
+    case TMethod::Bisection:
         if (!steps_.empty())
             k.Lines.push_back(
                 Fill(steps_.back().Stopped
@@ -451,7 +451,7 @@ TConditions TTheory::Conditions() {
                          : Tr("Theory", "Программа сделала шагов: %1 (пока)."),
                      {std::to_string(steps_.back().N)}));
         break;
-    case TTheoryMethod::Iteration:
+    case TMethod::Iteration:
         if (!cache.Spans.empty()) {
             const TCache::TSpan& span = cache.Spans.back();
             k.Q = span.Q;
@@ -483,9 +483,9 @@ TConditions TTheory::Conditions() {
             }
         }
         break;
-    case TTheoryMethod::Tangent:
-    case TTheoryMethod::Secant:
-    case TTheoryMethod::Combined:
+    case TMethod::Tangent:
+    case TMethod::Secant:
+    case TMethod::Combined:
         break;
     }
     return k;
@@ -501,7 +501,7 @@ const TEstimate& TTheory::Root() {
         cache.RootNear = steps_.empty() ? input_.X0 : steps_.back().X;
     const double near = *cache.RootNear;
     std::optional<double> root;
-    if (input_.Method == TTheoryMethod::Iteration) {
+    if (input_.Method == TMethod::Iteration) {
         // x − g(x) around the last approximation, in widening windows.
         TFunctionOf g = TextFunction(cache.Table, input_.F);
         const TFunctionOf h = [g](double x) { return x - g(x); };
@@ -581,7 +581,7 @@ std::vector<TStepTheory> TTheory::Steps() {
     if (!cache.HaveBase)
         Conditions();
     const TConditions& k = cache.Base;
-    const bool iteration = input_.Method == TTheoryMethod::Iteration;
+    const bool iteration = input_.Method == TMethod::Iteration;
     const double h = c.H;
     for (std::size_t i = cache.Steps.size(); i < steps_.size(); ++i) {
         const TApproximation& s = steps_[i];
@@ -633,7 +633,7 @@ std::vector<TStepTheory> TTheory::Steps() {
         }
         const std::string dx = s.Step ? ValueText(*s.Step) : "";
         switch (input_.Method) {
-        case TTheoryMethod::Chord: {
+        case TMethod::Chord: {
             std::optional<double> step = s.Step;
             // Step 1: x(0) is the end that moves.
             if (!step && k.FixedEnd && (s.A == *k.FixedEnd || s.B == *k.FixedEnd))
@@ -654,7 +654,7 @@ std::vector<TStepTheory> TTheory::Steps() {
             }
             break;
         }
-        case TTheoryMethod::Tangent: {
+        case TMethod::Tangent: {
             if (s.N == 0)
                 break;
             const double lo = std::min(input_.A, input_.B), hi = std::max(input_.A, input_.B);
@@ -678,7 +678,7 @@ std::vector<TStepTheory> TTheory::Steps() {
             }
             break;
         }
-        case TTheoryMethod::Bisection: {
+        case TMethod::Bisection: {
             const double w = std::fabs(s.B - s.A);
             double share = s.Drift;
             if (s.ZeroShown)
@@ -692,7 +692,7 @@ std::vector<TStepTheory> TTheory::Steps() {
                          {t.BoundText});
             break;
         }
-        case TTheoryMethod::Iteration:
+        case TMethod::Iteration:
             if (!q.Value)
                 t.BoundText = Fill(Tr("Theory", "Оценка итераций неприменима: %1"), {q.Why});
             else if (*q.Value >= 1)
@@ -704,10 +704,10 @@ std::vector<TStepTheory> TTheory::Steps() {
                          {qq / (1 - qq) * *s.Step, s.Drift / (1 - qq)}, input_.Digits);
             }
             break;
-        case TTheoryMethod::Secant:
+        case TMethod::Secant:
             SecantBound(c, k, s, t);
             break;
-        case TTheoryMethod::Combined: {
+        case TMethod::Combined: {
             const double w = std::fabs(s.B - s.A);
             if (cache.TypedWrong)
                 t.BoundText =
@@ -736,7 +736,7 @@ std::vector<TStepTheory> TTheory::Steps() {
                 t.ResidualText =
                     g ? Tr("Theory", "Оценка через невязку неприменима: нет q < 1.") : why;
             }
-        } else if (input_.Method == TTheoryMethod::Secant) {
+        } else if (input_.Method == TMethod::Secant) {
             // The secant's own bound is this one.
             t.ResidualBound = t.Bound;
         } else if (!k.M1Min.Value) {

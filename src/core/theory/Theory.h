@@ -9,16 +9,16 @@
 // A method adds its conditions and its bound as one rule (Theory.cpp) and the
 // reading of its step's numbers (StepNumbers.h).
 
+#include "solve/Method.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class TTheoryMethod { Chord, Tangent, Bisection, Iteration, Secant, Combined };
-
 // What the solution started from.
 struct TTheoryInput {
-    TTheoryMethod Method = TTheoryMethod::Chord;
+    TMethod Method = TMethod::Chord;
     std::string F;       // f; g, of x = g(x), for the iteration
     std::string DF, D2F; // f' and f'' as typed (tangent, combined); empty: derived from F
     double A = 0, B = 0; // the ends the steps work on (not the iteration); the secant's x(0), x(1)
