@@ -473,6 +473,7 @@ QByteArray Manifest(const QList<TPackedFile>& files) {
         xml.writeAttribute("manifest:full-path", path);
         xml.writeAttribute("manifest:media-type", type);
     };
+    // The package's own entry carries its version too.
     entry(QStringLiteral("/"), kMimeType);
     xml.writeAttribute("manifest:version", "1.2");
     for (const TPackedFile& file : files)
