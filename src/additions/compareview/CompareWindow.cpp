@@ -6,7 +6,6 @@
 #include "platform/Language.h"
 #include "platform/QtPlatform.h"
 #include "record/SolutionTexts.h"
-#include "texts/NumberTexts.h"
 #include "theory/Theory.h"
 #include "theoryview/StepChart.h"
 

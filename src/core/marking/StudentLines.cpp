@@ -2,6 +2,7 @@
 
 #include "faults/Faults.h"
 #include "texts/NumberTexts.h"
+#include "texts/Utf8.h"
 #include "texts/Words.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::vector<TChar> Characters(const std::string& line) {
     std::vector<TChar> chars;
     for (const char byte : line) {
         // A continuation byte belongs to the character before it.
-        if ((static_cast<unsigned char>(byte) & 0xC0) == 0x80 && !chars.empty())
+        if (!StartsCharacter(byte) && !chars.empty())
             chars.back() += byte;
         else
             chars.emplace_back(1, byte);

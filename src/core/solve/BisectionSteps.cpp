@@ -16,7 +16,7 @@ struct TBisection {
     TStepView& View;
     TBisectionStep& Step;
 
-    std::string Round(double& value) const { return Rounded(S, value); }
+    std::string Round(double& value) const { return RoundInPlace(S, value); }
 
     // The width row; true when the width within 2e ends the solution with the
     // root sc (StepNo becomes 0).

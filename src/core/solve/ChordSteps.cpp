@@ -17,7 +17,7 @@ struct TChord {
     TStepView& View;
     TChordStep& Step;
 
-    std::string Round(double& value) const { return Rounded(S, value); }
+    std::string Round(double& value) const { return RoundInPlace(S, value); }
 
     // A new solution starts without the difference row and the end of the last one.
     void ShowFirstStepRows() {

@@ -16,7 +16,7 @@ struct TCombined {
     TStepView& View;
     TCombinedStep& Step;
 
-    std::string Round(double& value) const { return Rounded(S, value); }
+    std::string Round(double& value) const { return RoundInPlace(S, value); }
 
     // f·f'' at `end` written into `label` with its sign, as the tangent
     // method's first window writes it.

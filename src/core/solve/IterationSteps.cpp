@@ -25,14 +25,14 @@ void IterationStep(TSolveState& state, const std::string& g, const TEvaluate& ev
     const int n = ++state.StepNo;
     step.N = n;
     view.Write("Label2", StepLabel(n));
-    const std::string sx = Rounded(state, state.ValA);
+    const std::string sx = RoundInPlace(state, state.ValA);
     step.X = state.ValA;
     view.Write("Label4", FormulaText(g, sx));
 
     step.Stage = TIterationStage::Value;
     double gx = evaluate(g, state.ValA);
     step.GRaw = gx;
-    const std::string sg = Rounded(state, gx);
+    const std::string sg = RoundInPlace(state, gx);
     step.G = gx;
     view.Write("Label7", sg);
 

@@ -10,8 +10,8 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     const int n = ++state.StepNo;
     step.N = n;
     view.Write("Label2", StepLabel(n + 1));
-    const std::string s0 = Rounded(state, state.ValA);
-    const std::string s1 = Rounded(state, state.ValB);
+    const std::string s0 = RoundInPlace(state, state.ValA);
+    const std::string s1 = RoundInPlace(state, state.ValB);
     step.X0 = state.ValA;
     step.X1 = state.ValB;
     view.Write("Label13", s1);
@@ -21,8 +21,8 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     step.Stage = TSecantStage::Values;
     double f0 = evaluate(f, state.ValA);
     double f1 = evaluate(f, state.ValB);
-    const std::string sf0 = Rounded(state, f0);
-    const std::string sf1 = Rounded(state, f1);
+    const std::string sf0 = RoundInPlace(state, f0);
+    const std::string sf1 = RoundInPlace(state, f1);
     step.F0 = f0;
     step.F1 = f1;
     view.Write("Label16", s1);
@@ -33,8 +33,8 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     double p = StoreDouble(static_cast<long double>(f1) *
                            (static_cast<long double>(state.ValB) - state.ValA));
     double q = StoreDouble(static_cast<long double>(f1) - f0);
-    const std::string sp = Rounded(state, p);
-    const std::string sq = Rounded(state, q);
+    const std::string sp = RoundInPlace(state, p);
+    const std::string sq = RoundInPlace(state, q);
     step.P = p;
     step.Q = q;
     view.Write("Label17", s1);
@@ -43,7 +43,7 @@ void SecantStep(TSolveState& state, const std::string& f, const TEvaluate& evalu
     CheckDivisor(p, q);
     double x = StoreDouble(state.ValB - static_cast<long double>(p) / q);
     step.XRaw = x;
-    const std::string sx = Rounded(state, x);
+    const std::string sx = RoundInPlace(state, x);
     step.X = x;
     view.Write("Label15", sx);
 

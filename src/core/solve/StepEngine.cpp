@@ -23,7 +23,7 @@ TEvaluate PrivateEvaluation(TEvaluatorTable& table) {
     };
 }
 
-std::string Rounded(const TSolveState& state, double& value) {
+std::string RoundInPlace(const TSolveState& state, double& value) {
     return RoundedDisplayText(value, state.Digits);
 }
 
@@ -58,7 +58,7 @@ TStopRow StopRow(const TSolveState& state, double first, const std::string& firs
                  double second, const std::string& secondText, bool width) {
     TStopRow row;
     double d = Distance(first, second);
-    const std::string sd = Rounded(state, d);
+    const std::string sd = RoundInPlace(state, d);
     row.Distance = d;
     row.Above = d > (width ? 2.0L : 1.0L) * state.Eps;
     row.Text = DifferenceText(firstText, secondText, sd) +

@@ -54,7 +54,7 @@ class TNoView : public TStepView {
 
 // The rounded display text of `value` with the state's places; `value` becomes
 // the number the text denotes.
-std::string Rounded(const TSolveState& state, double& value);
+std::string RoundInPlace(const TSolveState& state, double& value);
 
 // The em dash, with two blanks on either side, stands for the minus between numbers.
 extern const char* const DashMinusText;

@@ -20,9 +20,9 @@ struct TStartChoice {
         double f2 = Evaluate(F2, end);
         // The sign test uses the product of the values as computed, not as shown.
         double product = StoreDouble(static_cast<long double>(f) * f2);
-        const std::string sf = Rounded(S, f);
-        const std::string sf2 = Rounded(S, f2);
-        const std::string sp = Rounded(S, product);
+        const std::string sf = RoundInPlace(S, f);
+        const std::string sf2 = RoundInPlace(S, f2);
+        const std::string sp = RoundInPlace(S, product);
         e.F = f;
         e.F2 = f2;
         e.Product = product;
@@ -47,7 +47,7 @@ struct TStartChoice {
         // Equal signs at both ends: start from a.
         if ((pa < 0 && pb < 0) || (pa > 0 && pb > 0))
             S.XCur = S.ValA;
-        const std::string sx = Rounded(S, S.XCur);
+        const std::string sx = RoundInPlace(S, S.XCur);
         Start.X0 = S.XCur;
         View.Write("Label5", "x   = " + sx);
         Start.Stage = TTangentStartStage::Done;
@@ -68,7 +68,7 @@ void TangentStep(TSolveState& state, const std::string& f, const std::string& df
     const int n = ++state.StepNo;
     step.N = n;
     view.Write("Label2", StepLabel(n));
-    const std::string sx = Rounded(state, state.XCur);
+    const std::string sx = RoundInPlace(state, state.XCur);
     step.X = state.XCur;
     view.Write("Label13", sx);
     view.Write("Label4", "f(" + sx + ")");
@@ -77,8 +77,8 @@ void TangentStep(TSolveState& state, const std::string& f, const std::string& df
     step.Stage = TTangentStage::Values;
     double fx = evaluate(f, state.XCur);
     double dfx = evaluate(df, state.XCur);
-    const std::string sf = Rounded(state, fx);
-    const std::string sdf = Rounded(state, dfx);
+    const std::string sf = RoundInPlace(state, fx);
+    const std::string sdf = RoundInPlace(state, dfx);
     step.F = fx;
     step.DF = dfx;
     view.Write("Label16", sx);
@@ -89,7 +89,7 @@ void TangentStep(TSolveState& state, const std::string& f, const std::string& df
     CheckDivisor(fx, dfx);
     double xn = StoreDouble(state.XCur - static_cast<long double>(fx) / dfx);
     step.XNRaw = xn;
-    const std::string sn = Rounded(state, xn);
+    const std::string sn = RoundInPlace(state, xn);
     step.XN = xn;
     view.Write("Label15", sn);
 

@@ -2,6 +2,7 @@
 
 #include "evaluator/Evaluator.h"
 #include "faults/Faults.h"
+#include "texts/Utf8.h"
 #include "texts/Words.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ std::string Quoted(const std::string& piece) {
 std::string Excerpt(const std::string& piece) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < piece.size(); ++i)
-        if ((static_cast<unsigned char>(piece[i]) & 0xC0) != 0x80 && ++characters > 20)
+        if (StartsCharacter(piece[i]) && ++characters > 20)
             return piece.substr(0, i) + "…";
     return piece;
 }
@@ -59,7 +60,7 @@ char32_t CharacterAt(const std::string& text, std::size_t i, std::size_t& length
         return lead;
     char32_t code = lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
+        if (StartsCharacter(text[i + k])) {
             length = 1;
             return lead;
         }
@@ -495,10 +496,7 @@ TTextVerdict TTextWalk::Explained(TTextVerdict problem, std::optional<TRange> ga
 }
 
 int TTextWalk::PlaceOf(std::size_t from) const {
-    // A character is a UTF-8 lead byte; continuation bytes are 10xxxxxx.
-    return 1 + static_cast<int>(std::count_if(Text.begin(), Text.begin() + from, [](char c) {
-               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-           }));
+    return 1 + static_cast<int>(Utf8Length(std::string_view(Text).substr(0, from)));
 }
 
 std::string TTextWalk::Where(std::size_t from) const {

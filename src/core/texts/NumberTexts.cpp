@@ -1,6 +1,7 @@
 #include "texts/NumberTexts.h"
 
 #include "faults/Faults.h"
+#include "texts/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -232,11 +233,7 @@ std::string RoundedDisplayText(double& value, std::uint8_t digits) {
 std::uint8_t DigitsRule(const std::string& tolerance) {
     const std::size_t comma = tolerance.find(',');
     const std::size_t from = comma == std::string::npos ? 0 : comma + 1;
-    std::size_t characters = 0;
-    for (std::size_t i = from; i < tolerance.size(); ++i)
-        if ((static_cast<unsigned char>(tolerance[i]) & 0xC0) != 0x80) // UTF-8 lead bytes
-            ++characters;
-    return static_cast<std::uint8_t>(characters % 256);
+    return static_cast<std::uint8_t>(Utf8Length(std::string_view(tolerance).substr(from)) % 256);
 }
 
 std::string GeneralNumberText(double value) {

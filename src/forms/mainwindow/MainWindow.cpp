@@ -25,7 +25,7 @@ namespace {
 
 const QString kTolerance = QStringLiteral("\u20AC =");
 
-// The client area's width as designed, for the four pages' titles.
+// The client area's width as designed, for the four given pages' titles.
 constexpr int kGivenWidth = 480;
 
 const char* const kWrongInterval = TR_NOOP("Forms", "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r"

@@ -193,8 +193,7 @@ void TStepForm::StepBack() {
 }
 
 TStepForm::TSavedState TStepForm::SavedState() const {
-    TSavedState state{{},   {},     {},    ClientArea(), XFind,  ValA,     ValB, Eps,
-                      XPrev, XCur, StepNo, Digits,      Cells, Position};
+    TSavedState state{{}, {}, {}, ClientArea(), Shared, Cells, Position};
     for (TLabel* label : findChildren<TLabel*>())
         state.Labels.push_back({label, label->Source(), label->WriteNumber(), label->isHidden()});
     for (TButton* button : findChildren<TButton*>())
@@ -215,14 +214,7 @@ void TStepForm::Restore(const TSavedState& state) {
     for (const auto& [box, size] : state.Boxes)
         box->resize(size);
     SetClientArea(state.Client);
-    XFind = state.XFind;
-    ValA = state.ValA;
-    ValB = state.ValB;
-    Eps = state.Eps;
-    XPrev = state.XPrev;
-    XCur = state.XCur;
-    StepNo = state.StepNo;
-    Digits = state.Digits;
+    Shared = state.Values;
     Cells = state.Cells;
     Position = state.Position;
 }

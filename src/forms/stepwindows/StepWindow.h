@@ -1,5 +1,5 @@
 #pragma once
-// What the four step windows share: the look of their marks and step numbers,
+// What every step window shares: the look of their marks and step numbers,
 // and the texts of the rows that show numbers.
 
 #include "evaluator/Evaluator.h"
@@ -112,9 +112,7 @@ class TStepForm : public TForm, public TStepView {
         std::vector<std::pair<TButton*, bool>> Buttons; // enabled
         std::vector<std::pair<TGroupBox*, QSize>> Boxes;
         QSize Client;
-        double XFind, ValA, ValB, Eps, XPrev, XCur;
-        std::int32_t StepNo;
-        std::uint8_t Digits;
+        TSolveState Values;
         TCellTable Cells;
         int Position;
     };

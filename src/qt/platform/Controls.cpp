@@ -361,7 +361,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 TTabbedNotebook::TTabbedNotebook(QWidget* parent, int left, int top, int width, int height)
     : QTabWidget(parent) {
     setGeometry(left, top, width, height);
-    // All four tabs fit the window's width in one row, as on the designer's grid.
+    // Every tab fits the window's width in one row, as on the designer's grid.
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 6px; }");
