@@ -4,6 +4,7 @@
 #include "files/SaveFiles.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
+#include "record/SolutionOdt.h"
 #include "record/SolutionRecorder.h"
 #include "record/SolutionTexts.h"
 #include "stepwindows/BisectionWindow.h"
@@ -239,12 +240,9 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
     case TFileFormat::Latex:
         device.write(Latex(record).toUtf8());
         break;
-    case TFileFormat::Odt: {
-        QTextDocument document;
-        FillDocument(document, Html(record, TStepGraphs::Drawn));
-        WriteOdt(document, device);
+    case TFileFormat::Odt:
+        device.write(Odt(record));
         break;
-    }
     case TFileFormat::Png:
     case TFileFormat::Svg:
         // Pictures are the graph's: the record is not offered as one.
