@@ -2,7 +2,9 @@
 # Installs the Debian packages of the named lists that are not yet present:
 #   program  building and running the program (the default)
 #   tests    what the tests add: the fuzzers (clang), checks of the desktop
-#            files and of the package, zlib to unpack a saved ODT
+#            files and of the package, zlib to unpack a saved ODT, and the
+#            programs that open the saved solution: LibreOffice Writer,
+#            Chromium, Python's CSV reader, poppler to read their PDFs
 #   bench    what the benchmarks add
 #   web      the web edition: emscripten builds the core to WebAssembly,
 #            chromium runs the browser tests; node and npm only where missing
@@ -16,10 +18,12 @@ set -eu
 # needs the OpenGL module's CMake files, which libqt6opengl6-dev brings.
 # qt6-translations-l10n puts Qt's own dialogs into Russian; qt6-l10n-tools
 # (lupdate, lrelease) and qt6-tools-dev (their CMake files) build the English.
+# libzip packs the saved ODT.
 PROGRAM="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
 libqt6opengl6-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n
-qt6-l10n-tools qt6-tools-dev"
-TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file zlib1g-dev"
+qt6-l10n-tools qt6-tools-dev libzip-dev"
+TESTS="clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file zlib1g-dev
+libreoffice-writer-nogui chromium python3 poppler-utils"
 BENCH="libbenchmark-dev libmuparser-dev valgrind xvfb xauth git"
 WEB="emscripten chromium"
 

@@ -20,7 +20,6 @@
 #include "texts/NumberTexts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
@@ -47,9 +46,9 @@
 namespace {
 
 constexpr unsigned Seed = 20240917;
+// A fixed number of actions, never a time budget: the same seed takes the
+// same path however loaded the machine is.
 constexpr int Actions = 3000;
-// Past this the user stops acting and only closes the windows.
-constexpr qint64 ActingBudgetMs = 60000;
 
 const QString kRefusal = "Отрезок [a ; b] задан НЕПРАВИЛЬНО:\r- там корня нет;\r"
                          "- на этом отрезке несколько корней.";
@@ -268,7 +267,6 @@ class HeadlessUser {
 
     std::mt19937 random_;
     int actionsLeft_ = 0;
-    QElapsedTimer clock_;
     QEventLoop loop_;
     Watchdog watchdog_;
     std::vector<BusyAction> busy_;
@@ -289,7 +287,6 @@ void HeadlessUser::Run(int actions) {
         startTexts_[field] = field->text();
     dialogsChecked_ = DialogRecorder::Instance().Dialogs.size();
     faultsSeen_ = FaultBoxes();
-    clock_.start();
     Schedule();
     loop_.exec();
 }
@@ -307,7 +304,7 @@ void HeadlessUser::Tick() {
     }
     CheckDialogs();
     const QList<QWidget*> shown = ShownWindows();
-    if (actionsLeft_ <= 0 || clock_.elapsed() > ActingBudgetMs) {
+    if (actionsLeft_ <= 0) {
         WindDown(window);
         return;
     }

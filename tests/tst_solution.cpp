@@ -829,9 +829,10 @@ class TestSolution : public QObject {
             for (const QString shown : {"Шаг 1", "Шаг 4", "1,8095", "2,625", "0,0003",
                                           "КОНЕЦ РЕШЕНИЯ !", "x = 1,8437", "Таблица итераций"})
                 QVERIFY2(content.contains(shown), qPrintable(shown));
-            // The fractions and the iteration table stay tables; the graphs come along.
-            QVERIFY(content.count("<table:table ") > 4 * 3);
-            QVERIFY(!ZipEntry(saved, "Pictures/Picture4").isEmpty());
+            // The rows with fractions and the iteration table are tables; the
+            // graphs come along. LibreOffice reads it in tst_readers.
+            QCOMPARE(content.count("<table:table "), 4 * 3 + 1);
+            QVERIFY(!ZipEntry(saved, "Pictures/graph4.png").isEmpty());
         } else {
             QVERIFY(saved.startsWith("%PDF-"));
             QVERIFY(PdfPages(saved) >= 1);

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,11 +42,15 @@ QStringList DialogRecorder::Texts() const {
 void EnsureProgram() {
     if (Form1)
         return;
-    // Settings go to a test location, never the user's, and start empty.
+    // Settings go to a test location, never the user's, and start empty: to a
+    // folder of this process's own, as the test binaries run side by side and
+    // would otherwise change each other's settings (the file type chosen last)
+    // in the middle of a test.
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("approx-methods-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("approx-methods-tests"));
-    QSettings().clear();
+    static const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     CreateProgram();
     StandardSaveDialogs();
     SetDialogHandler(

@@ -83,39 +83,20 @@ QString Optional(const std::optional<double>& value) {
 
 // The current page's fields as the comparison takes them.
 TCompareInput PageInput() {
-    TCompareInput in;
-    switch (Form1->TabbedNotebook1->currentIndex()) {
-    case 1:
-        in = {TMethod::Tangent, Std(Form1->Edit7), Std(Form1->Edit11), Std(Form1->Edit12),
-              Std(Form1->Edit13), "", ""};
-        break;
-    case 2:
-        in = {TMethod::Bisection, Std(Form1->Edit15), Std(Form1->Edit9), Std(Form1->Edit10),
-              Std(Form1->Edit14), "", ""};
-        break;
-    case 3:
-        return {TMethod::Iteration, Std(Form1->Edit18), Std(Form1->Edit16), "", Std(Form1->Edit17),
-                "", ""};
-    case 4:
-        in = {TMethod::Secant, Std(Form1->Edit22), Std(Form1->Edit19), Std(Form1->Edit20),
-              Std(Form1->Edit21), "", ""};
-        break;
-    case 5:
-        in = {TMethod::Combined, Std(Form1->Edit26), Std(Form1->Edit23), Std(Form1->Edit24),
-              Std(Form1->Edit25), "", ""};
-        break;
-    default:
-        in = {TMethod::Chord, Std(Form1->Edit3), Std(Form1->Edit1), Std(Form1->Edit2),
-              Std(Form1->Edit5), "", ""};
-        break;
-    }
+    const TMethod method = Form1->CurrentPage();
+    const TForm1::TPageFields& page = Form1->Fields(method);
+    TCompareInput in{method,      Std(page.F), Std(page.A), page.B ? Std(page.B) : "",
+                     Std(page.E), "",          ""};
+    if (method == TMethod::Iteration)
+        return in;
     // f' and f'' typed on the tangent or the combined page for this very f.
-    if (Std(Form1->Edit7) == in.F) {
-        in.DF = Std(Form1->Edit8);
-        in.D2F = Std(Form1->Edit6);
-    } else if (Std(Form1->Edit26) == in.F) {
-        in.DF = Std(Form1->Edit27);
-        in.D2F = Std(Form1->Edit28);
+    for (const TMethod typed : {TMethod::Tangent, TMethod::Combined}) {
+        const TForm1::TPageFields& fields = Form1->Fields(typed);
+        if (Std(fields.F) == in.F) {
+            in.DF = Std(fields.DF);
+            in.D2F = Std(fields.D2F);
+            break;
+        }
     }
     return in;
 }

@@ -96,7 +96,8 @@ void AddFillButton(const TDerivativeFields& fields) {
 } // namespace
 
 void AttachDerivativeFill() {
-    AddFillButton({Form1->Edit7, Form1->Edit8, Form1->Edit6, QStringLiteral("derive")});
-    AddFillButton(
-        {Form1->Edit26, Form1->Edit27, Form1->Edit28, QStringLiteral("combinedDerive")});
+    const TForm1::TPageFields& tangent = Form1->Fields(TMethod::Tangent);
+    const TForm1::TPageFields& combined = Form1->Fields(TMethod::Combined);
+    AddFillButton({tangent.F, tangent.DF, tangent.D2F, QStringLiteral("derive")});
+    AddFillButton({combined.F, combined.DF, combined.D2F, QStringLiteral("combinedDerive")});
 }

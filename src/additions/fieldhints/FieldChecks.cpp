@@ -119,19 +119,22 @@ class TFieldChecks : public QObject {
 TFieldChecks* Checks = nullptr;
 
 TFieldChecks::TFieldChecks() : QObject(Form1) {
-    for (QLineEdit* edit :
-         {Form1->Edit3, Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit15, Form1->Edit18,
-          Form1->Edit22, Form1->Edit26, Form1->Edit27, Form1->Edit28})
-        fields_.push_back({edit, edit == Form1->Edit18, new TCheckFrame(edit)});
-    derivativePages_ = {{Form1->Edit7, Form1->Edit8, Form1->Edit6, Form1->Edit11, Form1->Edit12},
-                        {Form1->Edit26, Form1->Edit27, Form1->Edit28, Form1->Edit23,
-                         Form1->Edit24}};
+    QList<QLineEdit*> watched;
+    for (const TMethod method : AllMethods) {
+        const TForm1::TPageFields& page = Form1->Fields(method);
+        fields_.push_back({page.F, method == TMethod::Iteration, new TCheckFrame(page.F)});
+        if (!page.DF)
+            continue;
+        for (TEdit* derivative : {page.DF, page.D2F})
+            fields_.push_back({derivative, false, new TCheckFrame(derivative)});
+        derivativePages_.push_back({page.F, page.DF, page.D2F, page.A, page.B});
+        // The derivative checks also depend on their pages' a and b.
+        watched << page.A << page.B;
+    }
     Form1->installEventFilter(this);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMs);
     connect(&pause_, &QTimer::timeout, this, &TFieldChecks::CheckFields);
-    // The derivative checks also depend on their pages' a and b.
-    QList<QLineEdit*> watched = {Form1->Edit11, Form1->Edit12, Form1->Edit23, Form1->Edit24};
     for (const TField& field : fields_)
         watched << field.Edit;
     for (QLineEdit* edit : watched)

@@ -7,7 +7,7 @@
 #include <cmath>
 
 void TBisectionGraph::Start() {
-    Restart(Form1->Edit15->text());
+    Restart(Form1->Fields(TMethod::Bisection).F->text());
     a_ = ValA;
     b_ = ValB;
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 void TChordGraph::Start() {
-    Restart(Form1->Edit3->text());
+    Restart(Form1->Fields(TMethod::Chord).F->text());
     a_ = ValA;
     b_ = ValB;
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 void TCombinedGraph::Start() {
-    Restart(Form1->Edit26->text());
+    Restart(Form1->Fields(TMethod::Combined).F->text());
     a_ = ValA;
     b_ = ValB;
 }

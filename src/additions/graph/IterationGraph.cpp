@@ -7,7 +7,7 @@
 #include <algorithm>
 
 void TIterationGraph::Start() {
-    Restart(Form1->Edit18->text());
+    Restart(Form1->Fields(TMethod::Iteration).F->text());
     x0_ = ValA;
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 void TSecantGraph::Start() {
-    Restart(Form1->Edit22->text());
+    Restart(Form1->Fields(TMethod::Secant).F->text());
     x0_ = ValA;
     x1_ = ValB;
 }

@@ -9,7 +9,7 @@
 #include <cmath>
 
 void TTangentStartGraph::Start() {
-    Restart(Form1->Edit7->text());
+    Restart(Form1->Fields(TMethod::Tangent).F->text());
     a_ = {ValA, std::nullopt, QString()};
     b_ = {ValB, std::nullopt, QString()};
     start_.reset();
@@ -45,7 +45,7 @@ TGraphPicture TTangentStartGraph::Picture() const {
 }
 
 void TTangentGraph::Start() {
-    Restart(Form1->Edit7->text());
+    Restart(Form1->Fields(TMethod::Tangent).F->text());
     start_ = XCur;
     a_ = ValA;
     b_ = ValB;

@@ -276,7 +276,7 @@ QPushButton* HelpButton(QWidget* window) {
 } // namespace
 
 void AttachHelp() {
-    new TPagePlace(Form1->Edit3->parentWidget(), HelpButton(Form1));
+    new TPagePlace(Form1->Fields(TMethod::Chord).F->parentWidget(), HelpButton(Form1));
     for (TForm* window : std::initializer_list<TForm*>{Form2, Get_ab, MetodKas, MetodKas2, MetodDel,
                                                        MetodIter, SetAB, MetodSek, MetodKomb})
         window->AddToStrip(HelpButton(window));

@@ -59,11 +59,35 @@ void TSolutionRecorder::SetRecording(bool on) {
     recording = on;
 }
 
+namespace {
+
+TInput Field(const QString& name, const TEdit* field) {
+    return {name, field->text()};
+}
+
+// The page's given values as the record lists them: the functions, the ends
+// (x(0) and x(1) on the secant page, x(0) on the iteration page) and e.
+QList<TInput> PageInputs(TMethod method) {
+    const TForm1::TPageFields& page = Form1->Fields(method);
+    const bool iteration = method == TMethod::Iteration;
+    const bool secant = method == TMethod::Secant;
+    QList<TInput> inputs{Field(iteration ? "x" : "f(x)", page.F)};
+    if (page.DF)
+        inputs << Field("f'(x)", page.DF) << Field("f''(x)", page.D2F);
+    inputs << Field(iteration || secant ? "x(0)" : "a", page.A);
+    if (page.B)
+        inputs << Field(secant ? "x(1)" : "b", page.B);
+    inputs << Field("€", page.E);
+    return inputs;
+}
+
+} // namespace
+
 // The fields cannot change while a method window is open: they are read once.
 void TSolutionRecorder::Start() {
     record_ = TSolutionRecord();
-    record_.Method = Form1->TabbedNotebook1->tabText(reading_.Page);
-    record_.Inputs = reading_.Inputs();
+    record_.Method = Form1->TabbedNotebook1->tabText(static_cast<int>(reading_.Method));
+    record_.Inputs = PageInputs(reading_.Method);
     record_.Places = Digits + 1;
     record_.Date = QDate::currentDate();
     // Named in the language of the windows' texts that the record keeps.

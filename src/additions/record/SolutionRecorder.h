@@ -4,6 +4,7 @@
 
 #include "faults/Dialogs.h"
 #include "record/SolutionRecord.h"
+#include "solve/Method.h"
 
 #include <QObject>
 
@@ -25,12 +26,10 @@ struct TWindowReading {
 };
 
 struct TMethodReading {
-    int Page = 0; // the main window's page: the method's name
+    TMethod Method = TMethod::Chord; // its page gives the name and the input
     // The iteration table's columns as the program writes them; the record
     // has them in the language on view when a solution begins.
     QStringList Columns;
-    // The input, read from the main window's fields when a solution begins.
-    std::function<QList<TInput>()> Inputs;
     // The first window begins a solution; the last shows its steps.
     QList<TWindowReading> Windows;
 };

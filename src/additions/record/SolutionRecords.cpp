@@ -4,6 +4,7 @@
 #include "files/SaveFiles.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Language.h"
+#include "record/SolutionOdt.h"
 #include "record/SolutionRecorder.h"
 #include "record/SolutionTexts.h"
 #include "stepwindows/BisectionWindow.h"
@@ -83,19 +84,11 @@ class TTheoryColumns {
     std::unique_ptr<TTheory> theory_;
 };
 
-TInput Field(const QString& name, const TEdit* field) {
-    return {name, field->text()};
-}
-
 TMethodReading Chord() {
     const TForm2* w = Form2;
     auto theory = std::make_shared<TTheoryColumns>(TMethod::Chord);
-    return {0,
+    return {TMethod::Chord,
             QStringList{kN, kX, kF, kDistance} + TheoryColumns,
-            [] {
-                return QList<TInput>{Field("f(x)", Form1->Edit3), Field("a", Form1->Edit1),
-                                     Field("b", Form1->Edit2), Field("€", Form1->Edit5)};
-            },
             {{Form2, false, w->Label26, [w, theory](TIterationTable& table) {
                   // The f(x) row gives way to the root; the distance starts at step 2.
                   const TChordStep& step = w->LastStep();
@@ -110,13 +103,8 @@ TMethodReading Tangent() {
     const TMetodKas* start = MetodKas;
     const TMetodKas2* w = MetodKas2;
     auto theory = std::make_shared<TTheoryColumns>(TMethod::Tangent);
-    return {1,
+    return {TMethod::Tangent,
             QStringList{kN, kX, kF, kDistance} + TheoryColumns,
-            [] {
-                return QList<TInput>{Field("f(x)", Form1->Edit7),   Field("f'(x)", Form1->Edit8),
-                                     Field("f''(x)", Form1->Edit6), Field("a", Form1->Edit11),
-                                     Field("b", Form1->Edit12),     Field("€", Form1->Edit13)};
-            },
             {{MetodKas, true, nullptr,
               [start, theory](TIterationTable& table) {
                   table.Rows << QStringList{"0", Shown(start->Start().X0), "", ""};
@@ -136,12 +124,8 @@ TMethodReading Tangent() {
 TMethodReading Bisection() {
     const TMetodDel* w = MetodDel;
     auto theory = std::make_shared<TTheoryColumns>(TMethod::Bisection);
-    return {2,
+    return {TMethod::Bisection,
             QStringList{kN, "a", "b", kX, kF, QStringLiteral("|a − b|")} + TheoryColumns,
-            [] {
-                return QList<TInput>{Field("f(x)", Form1->Edit15), Field("a", Form1->Edit9),
-                                     Field("b", Form1->Edit10), Field("€", Form1->Edit14)};
-            },
             {{MetodDel, false, w->Label26, [w, theory](TIterationTable& table) {
                   // The width within 2e ends before f is computed; f(c) = 0 ends
                   // with the width row hidden.
@@ -160,12 +144,8 @@ TMethodReading Bisection() {
 TMethodReading Iteration() {
     const TMetodIter* w = MetodIter;
     auto theory = std::make_shared<TTheoryColumns>(TMethod::Iteration);
-    return {3,
+    return {TMethod::Iteration,
             QStringList{kN, kX, kDistance} + TheoryColumns,
-            [] {
-                return QList<TInput>{Field("x", Form1->Edit18), Field("x(0)", Form1->Edit16),
-                                     Field("€", Form1->Edit17)};
-            },
             {{MetodIter, false, w->Label26, [w, theory](TIterationTable& table) {
                   const TIterationStep& step = w->LastStep();
                   table.Rows << QStringList{QString::number(step.N), Shown(step.G),
@@ -176,12 +156,8 @@ TMethodReading Iteration() {
 
 TMethodReading Secant() {
     const TMetodSek* w = MetodSek;
-    return {4,
+    return {TMethod::Secant,
             {kN, kX, kF, kDistance},
-            [] {
-                return QList<TInput>{Field("f(x)", Form1->Edit22), Field("x(0)", Form1->Edit19),
-                                     Field("x(1)", Form1->Edit20), Field("€", Form1->Edit21)};
-            },
             {{MetodSek, false, w->Label26, [w](TIterationTable& table) {
                   // Step n computes f at x(n−1) and x(n) and gives x(n+1): the
                   // first step gives the rows of x(0) and x(1) too.
@@ -198,14 +174,9 @@ TMethodReading Secant() {
 
 TMethodReading Combined() {
     const TMetodKomb* w = MetodKomb;
-    return {5,
+    return {TMethod::Combined,
             {kN, "a", "b", QT_TRANSLATE_NOOP("Solution", "касательная из"),
              QStringLiteral("|a − b|")},
-            [] {
-                return QList<TInput>{Field("f(x)", Form1->Edit26),   Field("f'(x)", Form1->Edit27),
-                                     Field("f''(x)", Form1->Edit28), Field("a", Form1->Edit23),
-                                     Field("b", Form1->Edit24),      Field("€", Form1->Edit25)};
-            },
             {{MetodKomb, false, w->Label26, [w](TIterationTable& table) {
                   const TCombinedStep& step = w->LastStep();
                   table.Rows << QStringList{QString::number(step.N), Shown(step.NewA),
@@ -269,12 +240,9 @@ void WriteRecord(const TSolutionRecord& record, TFileFormat format, QIODevice& d
     case TFileFormat::Latex:
         device.write(Latex(record).toUtf8());
         break;
-    case TFileFormat::Odt: {
-        QTextDocument document;
-        FillDocument(document, Html(record, TStepGraphs::Drawn));
-        WriteOdt(document, device);
+    case TFileFormat::Odt:
+        device.write(Odt(record));
         break;
-    }
     case TFileFormat::Png:
     case TFileFormat::Svg:
         // Pictures are the graph's: the record is not offered as one.

@@ -1,139 +1,15 @@
 #include "record/SolutionTexts.h"
 
-#include "graph/Graphs.h"
 #include "platform/Language.h"
+#include "record/SolutionPieces.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
-
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-
-// The words around what the windows showed are those of the language on view
-// when the record is handed out; the shown texts stay as they were recorded.
-
-// A run of text, raised or on the line.
-struct TSpan {
-    QString Text;
-    bool Raised = false;
-};
-
-// What one piece of a row becomes: a text with raised step numbers in it, or a
-// fraction.
-struct TSegment {
-    QList<TSpan> Spans;
-    bool Fraction = false;
-    QString Over;
-    QString Under;
-};
-
-// How many of the blanks after `at` a raised text of `length` characters takes:
-// the window left them as room for it. One blank stays before what follows,
-// except before a closing bracket.
-qsizetype RoomTaken(const QString& text, qsizetype at, qsizetype length) {
-    qsizetype blanks = 0;
-    while (at + blanks < text.size() && text.at(at + blanks) == QLatin1Char(' '))
-        ++blanks;
-    if (blanks == 0)
-        return 0;
-    if (at + blanks < text.size() && text.at(at + blanks) == QLatin1Char(')'))
-        return blanks;
-    return std::min(length, blanks - 1);
-}
-
-QList<TSpan> WithRaised(const QString& text, QList<TRecordPiece> raised) {
-    std::stable_sort(raised.begin(), raised.end(),
-                     [](const TRecordPiece& a, const TRecordPiece& b) { return a.At < b.At; });
-    QList<TSpan> spans;
-    qsizetype pos = 0;
-    for (const TRecordPiece& piece : raised) {
-        const qsizetype at = std::clamp(piece.At, pos, text.size());
-        if (at > pos)
-            spans << TSpan{text.mid(pos, at - pos)};
-        spans << TSpan{piece.Text, true};
-        pos = at + RoomTaken(text, at, piece.Text.size());
-    }
-    if (pos < text.size())
-        spans << TSpan{text.mid(pos)};
-    return spans;
-}
-
-QList<TSegment> Segments(const TRecordRow& row) {
-    QList<TSegment> segments;
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const TRecordPiece& piece = row.at(i);
-        TSegment segment;
-        if (piece.Fraction) {
-            segment.Fraction = true;
-            segment.Over = piece.Text;
-            segment.Under = piece.Under;
-        } else if (piece.Raised) {
-            // A raised number without a text piece before it stands on its own.
-            segment.Spans << TSpan{piece.Text, true};
-        } else {
-            QList<TRecordPiece> raised;
-            while (i + 1 < row.size() && row.at(i + 1).Raised && row.at(i + 1).At >= 0)
-                raised << row.at(++i);
-            segment.Spans = WithRaised(piece.Text, raised);
-        }
-        segments << segment;
-    }
-    return segments;
-}
-
-QString InputLine(const TInput& input) {
-    return input.Name + " = " + input.Value;
-}
-
-QString PlacesLine(const TSolutionRecord& record) {
-    return QCoreApplication::translate("Solution", "Знаков после запятой: %1").arg(record.Places);
-}
-
-QString DateLine(const TSolutionRecord& record) {
-    return QCoreApplication::translate("Solution", "Дата: %1")
-        .arg(record.Date.toString(kDateFormat));
-}
-
-QString StepTitle(const TRecordStep& step) {
-    return step.Number == 0 ? QCoreApplication::translate("Solution", "Начальное приближение x(0)")
-                            : QCoreApplication::translate("Solution", "Шаг %1").arg(step.Number);
-}
-
-// The evaluator's refusals, a repeated one once with its count.
-QStringList MessageLines(const TRecordStep& step) {
-    QStringList lines;
-    for (qsizetype i = 0; i < step.Messages.size();) {
-        qsizetype same = 1;
-        while (i + same < step.Messages.size() && step.Messages.at(i + same) == step.Messages.at(i))
-            ++same;
-        QString line =
-            QCoreApplication::translate("Solution", "Сообщение: %1").arg(step.Messages.at(i));
-        if (same > 1)
-            line += QStringLiteral(" (×%1)").arg(same);
-        lines << line;
-        i += same;
-    }
-    return lines;
-}
-
-QString FaultLine(const TRecordStep& step) {
-    return QCoreApplication::translate("Solution", "Ошибка: %1").arg(step.Fault);
-}
-
-QString TableTitle() {
-    return QCoreApplication::translate("Solution", "Таблица итераций");
-}
-
-QString Footer(const TSolutionRecord& record) {
-    return record.Root.isEmpty()
-               ? QCoreApplication::translate("Solution", "Решение не закончено.")
-               : QCoreApplication::translate("Solution", "Ответ: %1").arg(record.Root);
-}
 
 // --- Plain text
 
@@ -219,19 +95,8 @@ QString Div(const QString& text, const QString& cssClass = QString()) {
     return open + Escaped(text) + "</div>";
 }
 
-// The graph after a step, the size of a graph panel beside a window, drawn
-// at twice its pixels so that it stays sharp in print.
-const QSize kGraphSize(480, 300);
-constexpr qreal kGraphScale = 2;
-
-// A long solution shows the graphs of its first steps and of its last: each
-// takes a twelfth of a second to draw and tens of kilobytes of the file.
-constexpr qsizetype kDrawnGraphs = 50;
-
 QString GraphParagraph(const TRecordStep& step) {
-    return "<p class=\"graph\">" +
-           HtmlPicture(GraphImage(step.Graph, kGraphSize, kGraphScale), kGraphSize,
-                       QCoreApplication::translate("Solution", "График: %1").arg(StepTitle(step))) +
+    return "<p class=\"graph\">" + HtmlPicture(StepGraph(step), kGraphSize, GraphTitle(step)) +
            "</p>";
 }
 
@@ -444,14 +309,10 @@ QString Html(const TSolutionRecord& record, TStepGraphs graphs) {
             lines << Div(FaultLine(step), "fault");
         if (graphs != TStepGraphs::Drawn)
             continue;
-        if (i < kDrawnGraphs - 1 || i == count - 1)
+        if (GraphDrawn(i, count))
             lines << GraphParagraph(step);
-        else if (i == kDrawnGraphs - 1)
-            lines << Div(QCoreApplication::translate("Solution",
-                                                     "Графики шагов с %1-го по %2-й не показаны: "
-                                                     "их слишком много для одного файла.")
-                             .arg(record.Steps.at(i).Number)
-                             .arg(record.Steps.at(count - 2).Number));
+        else if (const QString note = LeftOutGraphs(record, i); !note.isEmpty())
+            lines << Div(note);
     }
     lines << "<h2>" + Escaped(TableTitle()) + "</h2>"
           << HtmlTable(record.Table.Columns, record.Table.Rows)

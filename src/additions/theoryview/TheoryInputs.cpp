@@ -18,24 +18,6 @@ std::string Text(const TEdit* field) {
     return field->text().toStdString();
 }
 
-const TEdit* ToleranceField(TMethod method) {
-    switch (method) {
-    case TMethod::Chord:
-        return Form1->Edit5;
-    case TMethod::Tangent:
-        return Form1->Edit13;
-    case TMethod::Bisection:
-        return Form1->Edit14;
-    case TMethod::Secant:
-        return Form1->Edit21;
-    case TMethod::Combined:
-        return Form1->Edit25;
-    case TMethod::Iteration:
-        break;
-    }
-    return Form1->Edit17;
-}
-
 // A number of the page as the first step has it: rounded to the shown places.
 double Rounded(const TEdit* field, int digits) {
     double value = ConvertNumber(Text(field));
@@ -64,51 +46,31 @@ QList<TStepForm*> TheoryWindows(TMethod method) {
 }
 
 int TheoryDigits(TMethod method) {
-    return DigitsRule(Text(ToleranceField(method)));
+    return DigitsRule(Text(Form1->Fields(method).E));
 }
 
 std::optional<TTheoryInput> TheoryInput(TMethod method) {
     TTheoryInput in;
     in.Method = method;
     in.Digits = TheoryDigits(method);
+    const TForm1::TPageFields& page = Form1->Fields(method);
     try {
-        in.Eps = ConvertNumber(Text(ToleranceField(method)));
-        switch (method) {
-        case TMethod::Chord:
-            in.F = Text(Form1->Edit3);
-            in.A = Rounded(Form1->Edit1, in.Digits);
-            in.B = Rounded(Form1->Edit2, in.Digits);
-            break;
-        case TMethod::Tangent:
+        in.Eps = ConvertNumber(Text(page.E));
+        in.F = Text(page.F);
+        if (page.DF) {
+            in.DF = Text(page.DF);
+            in.D2F = Text(page.D2F);
+        }
+        if (method == TMethod::Iteration) {
+            in.X0 = Rounded(page.A, in.Digits);
+        } else if (method == TMethod::Tangent) {
             // The choice of x(0) tests the ends as they were typed.
-            in.F = Text(Form1->Edit7);
-            in.DF = Text(Form1->Edit8);
-            in.D2F = Text(Form1->Edit6);
-            in.A = ConvertNumber(Text(Form1->Edit11));
-            in.B = ConvertNumber(Text(Form1->Edit12));
+            in.A = ConvertNumber(Text(page.A));
+            in.B = ConvertNumber(Text(page.B));
             in.X0 = MetodKas->Start().X0;
-            break;
-        case TMethod::Bisection:
-            in.F = Text(Form1->Edit15);
-            in.A = Rounded(Form1->Edit9, in.Digits);
-            in.B = Rounded(Form1->Edit10, in.Digits);
-            break;
-        case TMethod::Iteration:
-            in.F = Text(Form1->Edit18);
-            in.X0 = Rounded(Form1->Edit16, in.Digits);
-            break;
-        case TMethod::Secant:
-            in.F = Text(Form1->Edit22);
-            in.A = Rounded(Form1->Edit19, in.Digits);
-            in.B = Rounded(Form1->Edit20, in.Digits);
-            break;
-        case TMethod::Combined:
-            in.F = Text(Form1->Edit26);
-            in.DF = Text(Form1->Edit27);
-            in.D2F = Text(Form1->Edit28);
-            in.A = Rounded(Form1->Edit23, in.Digits);
-            in.B = Rounded(Form1->Edit24, in.Digits);
-            break;
+        } else {
+            in.A = Rounded(page.A, in.Digits);
+            in.B = Rounded(page.B, in.Digits);
         }
     } catch (const EFault&) {
         return std::nullopt;

@@ -45,23 +45,11 @@ QString Text(const std::string& text) {
 
 // The fields of a method's page in the order of TSolveRequest: a, b, e, f, f', f''.
 QList<TEdit*> PageFields(TMethod method) {
-    switch (method) {
-    case TMethod::Chord:
-        return {Form1->Edit1, Form1->Edit2, Form1->Edit5, Form1->Edit3};
-    case TMethod::Tangent:
-        return {Form1->Edit11, Form1->Edit12, Form1->Edit13,
-                Form1->Edit7,  Form1->Edit8,  Form1->Edit6};
-    case TMethod::Bisection:
-        return {Form1->Edit9, Form1->Edit10, Form1->Edit14, Form1->Edit15};
-    case TMethod::Secant:
-        return {Form1->Edit19, Form1->Edit20, Form1->Edit21, Form1->Edit22};
-    case TMethod::Combined:
-        return {Form1->Edit23, Form1->Edit24, Form1->Edit25,
-                Form1->Edit26, Form1->Edit27, Form1->Edit28};
-    case TMethod::Iteration:
-        break;
-    }
-    return {Form1->Edit16, nullptr, Form1->Edit17, Form1->Edit18};
+    const TForm1::TPageFields& page = Form1->Fields(method);
+    QList<TEdit*> fields{page.A, page.B, page.E, page.F};
+    if (page.DF)
+        fields << page.DF << page.D2F;
+    return fields;
 }
 
 // The page's interval, or x(0) and g for the iteration, as the table shows it.

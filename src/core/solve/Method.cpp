@@ -22,6 +22,10 @@ TAnyStep NewStep(TMethod method, bool first) {
     return TCombinedStep{};
 }
 
+bool ChecksSigns(TMethod method) {
+    return method == TMethod::Chord || method == TMethod::Bisection || method == TMethod::Combined;
+}
+
 namespace {
 
 // The step functions with the texts each reads.

@@ -21,6 +21,10 @@ inline constexpr std::array<TMethod, 6> AllMethods{TMethod::Chord,     TMethod::
                                                    TMethod::Bisection, TMethod::Iteration,
                                                    TMethod::Secant,    TMethod::Combined};
 
+// Whether the solve request refuses [a; b] without a sign change of f at its
+// ends before the method's first step (chord, bisection, combined).
+bool ChecksSigns(TMethod method);
+
 // The function texts a method reads: f (g of x = g(x) for the iteration), and
 // f', f'' for the tangent and the combined method.
 struct TMethodTexts {

@@ -53,8 +53,7 @@ std::optional<TWholeSolution> SolveWhole(const TSolveRequest& request, int limit
     if (request.Method != TMethod::Iteration)
         s.State.ValB = ConvertNumber(request.B);
     s.State.Eps = ConvertNumber(request.E);
-    if (request.Method == TMethod::Chord || request.Method == TMethod::Bisection ||
-        request.Method == TMethod::Combined) {
+    if (ChecksSigns(request.Method)) {
         try {
             if (!SignsDiffer(request.F, s.State.ValA, s.State.ValB, evaluate))
                 return std::nullopt;

@@ -68,18 +68,11 @@ TGet_ab::TGet_ab() {
 }
 
 std::string TGet_ab::FunctionText() {
-    switch (Request().CurrentPage()) {
-    case 1:
-        return ::FunctionText(TFunctionField::Tangent);
-    case 2:
-        return ::FunctionText(TFunctionField::Bisection);
-    case 4:
-        return ::FunctionText(TFunctionField::Secant);
-    case 5:
-        return ::FunctionText(TFunctionField::Combined);
-    default:
-        return ::FunctionText(TFunctionField::Chord);
-    }
+    const TMethod page = Request().CurrentPage();
+    // The iteration page has g of x = g(x) and no f: its table lists the chord
+    // page's f, as it always has (the interval search takes g(x) − x there,
+    // and "Найти" evaluates nothing).
+    return ::FunctionText(page == TMethod::Iteration ? TMethod::Chord : page);
 }
 
 void TGet_ab::Button1Click() {

@@ -34,20 +34,12 @@ TSetAB::TSetAB() {
 }
 
 std::string TSetAB::FunctionText() {
-    switch (Request().CurrentPage()) {
-    case 1:
-        return ::FunctionText(TFunctionField::Tangent);
-    case 2:
-        return ::FunctionText(TFunctionField::Bisection);
-    case 4:
-        return ::FunctionText(TFunctionField::Secant);
-    case 5:
-        return ::FunctionText(TFunctionField::Combined);
-    case 3:
-        return ::FunctionText(TFunctionField::Iteration) + "-x";
-    default:
-        return ::FunctionText(TFunctionField::Chord);
-    }
+    const TMethod page = Request().CurrentPage();
+    // On the iteration page a root of g(x) − x is a fixed point of g; the
+    // function table lists the chord page's f there instead.
+    if (page == TMethod::Iteration)
+        return ::FunctionText(page) + "-x";
+    return ::FunctionText(page);
 }
 
 void TSetAB::FormActivate() {

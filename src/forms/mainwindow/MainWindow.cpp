@@ -69,6 +69,12 @@ TForm1::TForm1() {
     CreatePage3(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод итераций")));
     CreatePage4(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Метод секущих")));
     CreatePage5(TabbedNotebook1->AddPage(TR_NOOP("Forms", "Комбинированный метод")));
+    pages_ = {{{Edit1, Edit2, Edit5, Edit3, nullptr, nullptr},
+               {Edit11, Edit12, Edit13, Edit7, Edit8, Edit6},
+               {Edit9, Edit10, Edit14, Edit15, nullptr, nullptr},
+               {Edit16, nullptr, Edit17, Edit18, nullptr, nullptr},
+               {Edit19, Edit20, Edit21, Edit22, nullptr, nullptr},
+               {Edit23, Edit24, Edit25, Edit26, Edit27, Edit28}}};
     FitTabs();
     connect(TabbedNotebook1, &TTabbedNotebook::TitlesChanged, this, &TForm1::FitTabs);
     SetTabOrder();
@@ -211,7 +217,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::TabbedNotebook1Change(int NewTab) {
-    const bool evaluable = NewTab != 3;
+    const bool evaluable = AllMethods[static_cast<std::size_t>(NewTab)] != TMethod::Iteration;
     Button2->setEnabled(evaluable);
     Button1->setEnabled(evaluable);
 }
@@ -230,26 +236,15 @@ double TForm1::GetFunc(double x) {
 
 void TForm1::Button2Click() {
     XFind = ConvertNumber(Std(Edit4->text()));
-    double value = 0;
-    switch (TabbedNotebook1->currentIndex()) {
-    case 0:
-        value = GetFunc(XFind);
-        break;
-    case 1:
-        value = CalcExpr(Std(Edit7->text()), XFind);
-        break;
-    case 2:
-        value = CalcExpr(Std(Edit15->text()), XFind);
-        break;
-    case 4:
-        value = CalcExpr(Std(Edit22->text()), XFind);
-        break;
-    case 5:
-        value = CalcExpr(Std(Edit26->text()), XFind);
-        break;
-    default:
+    const TMethod page = CurrentPage();
+    // The iteration page has g of x = g(x) and no f, so nothing is evaluated
+    // there (the function table lists the chord page's f on it, the interval
+    // search g(x) − x).
+    if (page == TMethod::Iteration)
         return;
-    }
+    const double value = page == TMethod::Chord
+                             ? GetFunc(XFind)
+                             : CalcExpr(FunctionText(page, TFunctionPart::F), XFind);
     Label6->setText(QString::fromStdString(GeneralNumberText(value)));
 }
 
@@ -261,44 +256,27 @@ void TForm1::BitBtn2Click() {
     SetAB->ShowModal();
 }
 
-int TForm1::CurrentPage() const {
-    return TabbedNotebook1->currentIndex();
+const TForm1::TPageFields& TForm1::Fields(TMethod page) const {
+    return pages_[static_cast<std::size_t>(page)];
 }
 
-std::string TForm1::FunctionText(TFunctionField field) const {
-    switch (field) {
-    case TFunctionField::Chord:
-        return Std(Edit3->text());
-    case TFunctionField::Tangent:
-        return Std(Edit7->text());
-    case TFunctionField::TangentDerivative:
-        return Std(Edit8->text());
-    case TFunctionField::TangentSecond:
-        return Std(Edit6->text());
-    case TFunctionField::Bisection:
-        return Std(Edit15->text());
-    case TFunctionField::Iteration:
-        return Std(Edit18->text());
-    case TFunctionField::Secant:
-        return Std(Edit22->text());
-    case TFunctionField::Combined:
-        return Std(Edit26->text());
-    case TFunctionField::CombinedFirst:
-        return Std(Edit27->text());
-    case TFunctionField::CombinedSecond:
-        return Std(Edit28->text());
-    }
-    return {};
+TMethod TForm1::CurrentPage() const {
+    return AllMethods[static_cast<std::size_t>(TabbedNotebook1->currentIndex())];
 }
 
-void TForm1::WriteInterval(int page, const std::string& a, const std::string& b) {
-    TEdit* const ends[][2] = {{Edit1, Edit2},      {Edit11, Edit12},  {Edit9, Edit10},
-                              {Edit16, nullptr},   {Edit19, Edit20},  {Edit23, Edit24}};
-    if (page < 0 || page > 5)
-        return;
-    ends[page][0]->setText(QString::fromStdString(a));
-    if (ends[page][1])
-        ends[page][1]->setText(QString::fromStdString(b));
+std::string TForm1::FunctionText(TMethod page, TFunctionPart part) const {
+    const TPageFields& fields = Fields(page);
+    const TEdit* field = part == TFunctionPart::F    ? fields.F
+                         : part == TFunctionPart::DF ? fields.DF
+                                                     : fields.D2F;
+    return field ? Std(field->text()) : std::string();
+}
+
+void TForm1::WriteInterval(TMethod page, const std::string& a, const std::string& b) {
+    const TPageFields& fields = Fields(page);
+    fields.A->setText(QString::fromStdString(a));
+    if (fields.B)
+        fields.B->setText(QString::fromStdString(b));
 }
 
 void TForm1::Solve() {
@@ -314,51 +292,37 @@ bool TForm1::SignsDiffer(const QString& function) {
 }
 
 void TForm1::BitBtn1Click() {
-    struct Page {
-        TEdit* A;
-        TEdit* B;
-        TEdit* E;
-        TEdit* Function; // the text of the sign check, if any
-    };
-    const Page pages[] = {{Edit1, Edit2, Edit5, Edit3},
-                          {Edit11, Edit12, Edit13, nullptr},
-                          {Edit9, Edit10, Edit14, Edit15},
-                          {Edit16, nullptr, Edit17, nullptr},
-                          {Edit19, Edit20, Edit21, nullptr},
-                          {Edit23, Edit24, Edit25, Edit26}};
     StepNo = 0;
-    const int index = TabbedNotebook1->currentIndex();
-    if (index < 0 || index > 5)
-        return;
-    const Page& page = pages[index];
+    const TMethod method = CurrentPage();
+    const TPageFields& page = Fields(method);
     ReadField(page.A, ValA);
     if (page.B)
         ReadField(page.B, ValB);
     ReadField(page.E, Eps);
-    if (page.Function && !SignsDiffer(page.Function->text())) {
+    if (ChecksSigns(method) && !SignsDiffer(page.F->text())) {
         ShowErrorDialog(Tr("Forms", WrongInterval));
         return;
     }
     Digits = DigitsRule(Std(page.E->text()));
-    switch (index) {
-    case 0:
+    switch (method) {
+    case TMethod::Chord:
         Form2->Button1->setEnabled(true);
         Form2->Button1Click();
         Form2->ShowModal();
         break;
-    case 1:
+    case TMethod::Tangent:
         MetodKas->ShowModal();
         break;
-    case 2:
+    case TMethod::Bisection:
         MetodDel->ShowModal();
         break;
-    case 3:
+    case TMethod::Iteration:
         MetodIter->ShowModal();
         break;
-    case 4:
+    case TMethod::Secant:
         MetodSek->ShowModal();
         break;
-    case 5:
+    case TMethod::Combined:
         MetodKomb->ShowModal();
         break;
     }

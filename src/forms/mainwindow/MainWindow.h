@@ -6,6 +6,8 @@
 #include "platform/QtPlatform.h"
 #include "sharedvalues/SharedValues.h"
 
+#include <array>
+
 class TForm1 : public TForm, public TRequestSource {
     Q_OBJECT
   public:
@@ -97,9 +99,20 @@ class TForm1 : public TForm, public TRequestSource {
     void Edit18KeyPress(QObject* Sender, QChar& Key);
     void BitBtn2Click();
 
-    int CurrentPage() const override;
-    std::string FunctionText(TFunctionField field) const override;
-    void WriteInterval(int page, const std::string& a, const std::string& b) override;
+    // The fields of a method's page by what they hold; null where the page has none.
+    struct TPageFields {
+        TEdit* A;   // a; x(0) of the iteration and the secant
+        TEdit* B;   // b; x(1) of the secant
+        TEdit* E;   // the tolerance e
+        TEdit* F;   // f(x); g(x) of x = g(x) on the iteration page
+        TEdit* DF;  // f'(x) of the tangent and the combined method
+        TEdit* D2F; // f''(x)
+    };
+    const TPageFields& Fields(TMethod page) const;
+
+    TMethod CurrentPage() const override;
+    std::string FunctionText(TMethod page, TFunctionPart part) const override;
+    void WriteInterval(TMethod page, const std::string& a, const std::string& b) override;
     void Solve() override;
 
   private:
@@ -119,6 +132,8 @@ class TForm1 : public TForm, public TRequestSource {
     // The sign check of the solve request: false when f(a) and f(b) are both
     // below 0 or both above 0.
     static bool SignsDiffer(const QString& function);
+
+    std::array<TPageFields, AllMethods.size()> pages_{};
 };
 
 extern TForm1* Form1;

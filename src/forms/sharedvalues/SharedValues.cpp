@@ -14,6 +14,6 @@ TRequestSource& Request() {
     return *source;
 }
 
-std::string FunctionText(TFunctionField field) {
-    return source->FunctionText(field);
+std::string FunctionText(TMethod page, TFunctionPart part) {
+    return source->FunctionText(page, part);
 }

@@ -3,6 +3,7 @@
 // and the step windows read and advance them. They live below the windows so
 // that neither the main window nor a step window owns them.
 
+#include "solve/Method.h"
 #include "solve/SolveState.h"
 
 #include <string>
@@ -19,19 +20,9 @@ inline double& XCur = Shared.XCur;
 inline std::int32_t& StepNo = Shared.StepNo;
 inline std::uint8_t& Digits = Shared.Digits;
 
-// The function fields of the main window's pages.
-enum class TFunctionField {
-    Chord,             // f(x) of the chord page
-    Tangent,           // f(x) of the tangent page
-    TangentDerivative, // f'(x) of the tangent page
-    TangentSecond,     // f''(x) of the tangent page
-    Bisection,         // f(x) of the bisection page
-    Iteration,         // g(x) of the iteration page
-    Secant,            // f(x) of the secant page
-    Combined,          // f(x) of the combined method's page
-    CombinedFirst,     // f'(x) of the combined method's page
-    CombinedSecond,    // f''(x) of the combined method's page
-};
+// Which function text of a page: f (g of x = g(x) on the iteration page),
+// f' or f''.
+enum class TFunctionPart { F, DF, D2F };
 
 // What the windows ask of the main window without knowing it: the page on view,
 // the texts of its fields as they stand now, the interval written into a page,
@@ -39,13 +30,12 @@ enum class TFunctionField {
 class TRequestSource {
   public:
     virtual ~TRequestSource() = default;
-    // The index of the page on view: 0 chord, 1 tangent, 2 bisection, 3 iteration,
-    // 4 secant, 5 combined.
-    virtual int CurrentPage() const = 0;
-    virtual std::string FunctionText(TFunctionField field) const = 0;
-    // Writes a and b into the fields of page `page` (the iteration page takes a
+    // The method of the page on view.
+    virtual TMethod CurrentPage() const = 0;
+    virtual std::string FunctionText(TMethod page, TFunctionPart part) const = 0;
+    // Writes a and b into the fields of `page` (the iteration page takes a
     // only, the secant page takes them as x(0) and x(1)).
-    virtual void WriteInterval(int page, const std::string& a, const std::string& b) = 0;
+    virtual void WriteInterval(TMethod page, const std::string& a, const std::string& b) = 0;
     // The solve request of the page on view, as "%РЕШИТЬ%" makes it.
     virtual void Solve() = 0;
 };
@@ -54,4 +44,4 @@ void SetRequestSource(TRequestSource* source);
 TRequestSource& Request();
 
 // The text of a function field as it stands now.
-std::string FunctionText(TFunctionField field);
+std::string FunctionText(TMethod page, TFunctionPart part = TFunctionPart::F);

@@ -60,8 +60,7 @@ void TMetodDel::Button1Click() {
 }
 
 void TMetodDel::PerformStep() {
-    BisectionStep(Shared, FunctionText(TFunctionField::Bisection), ProgramEvaluation(), *this,
-                  step_);
+    BisectionStep(Shared, FunctionText(TMethod::Bisection), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TMetodDel::Rows() const {

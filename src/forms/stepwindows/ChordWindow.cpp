@@ -74,7 +74,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::MetodHord() {
-    ChordStep(Shared, FunctionText(TFunctionField::Chord), ProgramEvaluation(), *this, step_);
+    ChordStep(Shared, FunctionText(TMethod::Chord), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TForm2::Rows() const {

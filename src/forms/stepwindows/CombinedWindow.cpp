@@ -96,9 +96,9 @@ void TMetodKomb::Button1Click() {
 }
 
 void TMetodKomb::PerformStep() {
-    CombinedStep(Shared, FunctionText(TFunctionField::Combined),
-                 FunctionText(TFunctionField::CombinedFirst),
-                 FunctionText(TFunctionField::CombinedSecond), ProgramEvaluation(), *this, step_);
+    CombinedStep(
+        Shared, FunctionText(TMethod::Combined), FunctionText(TMethod::Combined, TFunctionPart::DF),
+        FunctionText(TMethod::Combined, TFunctionPart::D2F), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TMetodKomb::Rows() const {

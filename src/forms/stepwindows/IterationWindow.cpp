@@ -50,8 +50,7 @@ void TMetodIter::Button1Click() {
 }
 
 void TMetodIter::PerformStep() {
-    IterationStep(Shared, FunctionText(TFunctionField::Iteration), ProgramEvaluation(), *this,
-                  step_);
+    IterationStep(Shared, FunctionText(TMethod::Iteration), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TMetodIter::Rows() const {

@@ -73,7 +73,7 @@ void TMetodSek::Button1Click() {
 }
 
 void TMetodSek::PerformStep() {
-    SecantStep(Shared, FunctionText(TFunctionField::Secant), ProgramEvaluation(), *this, step_);
+    SecantStep(Shared, FunctionText(TMethod::Secant), ProgramEvaluation(), *this, step_);
 }
 
 std::vector<TRow> TMetodSek::Rows() const {

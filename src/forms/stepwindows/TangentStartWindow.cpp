@@ -31,8 +31,9 @@ void TMetodKas::FormActivate() {
 }
 
 void TMetodKas::ChooseStart() {
-    TangentStart(Shared, FunctionText(TFunctionField::Tangent),
-                 FunctionText(TFunctionField::TangentSecond), ProgramEvaluation(), *this, start_);
+    TangentStart(Shared, FunctionText(TMethod::Tangent),
+                 FunctionText(TMethod::Tangent, TFunctionPart::D2F), ProgramEvaluation(), *this,
+                 start_);
 }
 
 void TMetodKas::OKBtnClick() {

@@ -73,8 +73,9 @@ void TMetodKas2::Button1Click() {
 }
 
 void TMetodKas2::PerformStep() {
-    TangentStep(Shared, FunctionText(TFunctionField::Tangent),
-                FunctionText(TFunctionField::TangentDerivative), ProgramEvaluation(), *this, step_);
+    TangentStep(Shared, FunctionText(TMethod::Tangent),
+                FunctionText(TMethod::Tangent, TFunctionPart::DF), ProgramEvaluation(), *this,
+                step_);
 }
 
 std::vector<TRow> TMetodKas2::Rows() const {

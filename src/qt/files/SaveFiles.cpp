@@ -16,7 +16,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocumentWriter>
 
 #include <algorithm>
 
@@ -206,11 +205,6 @@ void WritePdf(QTextDocument& document, QIODevice& device) {
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QApplication::applicationName());
     document.print(&writer);
-}
-
-void WriteOdt(QTextDocument& document, QIODevice& device) {
-    QTextDocumentWriter writer(&device, "ODF");
-    writer.write(&document);
 }
 
 QByteArray Utf8WithMark(const QString& text) {

@@ -68,8 +68,5 @@ void FillDocument(QTextDocument& document, const QString& html);
 // Writes `document` as PDF pages to `device`.
 void WritePdf(QTextDocument& document, QIODevice& device);
 
-// Writes `document` as an OpenDocument text (ODT), Qt's ODF writer, to `device`.
-void WriteOdt(QTextDocument& document, QIODevice& device);
-
 // Text as UTF-8 with a byte order mark, by which spreadsheets know the encoding.
 QByteArray Utf8WithMark(const QString& text);
