@@ -7,8 +7,9 @@
 //   "%РЕШИТЬ%", in the page's own clock (ms since navigation start);
 // - one step in the page: "Далее >>>" pressed to its rows and graph drawn;
 // - each method's defaults solved whole in the page ("%РЕШИТЬ%" and "Решить до
-//   конца", with the drawing) beside the native core's session of the same
-//   steps, run in turns; each pair gives a ratio.
+//   конца": the core's steps, their rows and the record, with the graph on
+//   view or without it) beside the native core's session of the same steps,
+//   run in turns; each pair gives a ratio.
 //   node bench/web.mjs [runs]   (make bench-web)
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -67,9 +68,19 @@ const page = await context.newPage();
 await page.goto(url);
 await page.waitForSelector('body[data-ready=true]');
 const methods = ['chord', 'tangent', 'bisection', 'iteration', 'secant', 'combined'];
-const inPage = Object.fromEntries(methods.map((m) => [m, []]));
-const nativeTimes = Object.fromEntries(methods.map((m) => [m, []]));
-const ratios = Object.fromEntries(methods.map((m) => [m, []]));
+const series = () => Object.fromEntries(methods.map((m) => [m, []]));
+const withGraph = series(), inPage = series(), nativeTimes = series(), ratios = series();
+// Solves `method` whole in the page with the side page `side` on view; ms.
+const solveInPage = (method, side) => page.evaluate(([m, s]) => {
+  document.getElementById(`tab-${m}`).click();
+  document.getElementById('solve').click();
+  document.getElementById(`side-${s}`).click();
+  const start = performance.now();
+  document.getElementById('solve').click();
+  if (m === 'tangent') document.getElementById('next').click();
+  document.getElementById('toEnd').click();
+  return performance.now() - start;
+}, [method, side]);
 for (let i = 0; i < runs; ++i) {
   const lines = execFileSync(native, ['5'], { encoding: 'utf8' }).trim().split('\n');
   for (const line of lines) {
@@ -77,20 +88,14 @@ for (let i = 0; i < runs; ++i) {
     nativeTimes[m].push(median(times.map(Number)));
   }
   for (const m of methods) {
-    const took = await page.evaluate((method) => {
-      document.getElementById(`tab-${method}`).click();
-      const start = performance.now();
-      document.getElementById('solve').click();
-      if (method === 'tangent') document.getElementById('next').click();
-      document.getElementById('toEnd').click();
-      return performance.now() - start;
-    }, m);
-    inPage[m].push(took * 1000);
+    withGraph[m].push(await solveInPage(m, 'graph'));
+    const took = await solveInPage(m, 'check');
+    inPage[m].push(took);
     ratios[m].push(took * 1000 / nativeTimes[m][i]);
   }
 }
-console.log('\neach default solved whole: in the page (with its drawing) | the native core | ratio');
+console.log('\neach default solved whole: in the page with the graph | in the page | the native core | ratio of the last two');
 for (const m of methods)
-  console.log(`${m.padEnd(10)} ${figure(inPage[m].map((t) => t / 1000), 'ms', 2)} | ${figure(nativeTimes[m], 'µs')} | ${figure(ratios[m], '×', 0)}`);
+  console.log(`${m.padEnd(10)} ${figure(withGraph[m], 'ms', 2)} | ${figure(inPage[m], 'ms', 2)} | ${figure(nativeTimes[m], 'µs')} | ${figure(ratios[m], '×', 0)}`);
 await browser.close();
 stop();

@@ -22,6 +22,8 @@ export class Graph {
   private view: View | null = null;
   private problem: Problem | null = null;
   private state: SessionView | null = null;
+  // The curve's path for the view it was sampled in: a step leaves the view as it is.
+  private drawn = { key: '', d: '' };
 
   constructor(host: HTMLElement) {
     this.svg = document.createElementNS(NS, 'svg');
@@ -82,6 +84,12 @@ export class Graph {
 
   private curve(f: string, cls: string): void {
     const v = this.view!;
+    const key = JSON.stringify([f, v]);
+    if (this.drawn.key !== key) this.drawn = { key, d: this.path(f, v) };
+    el('path', { d: this.drawn.d, class: cls }, this.svg);
+  }
+
+  private path(f: string, v: View): string {
     const ys = core.samples(f, v.x0, v.x1, 400);
     let d = '';
     let pen = false;
@@ -90,7 +98,7 @@ export class Graph {
       d += `${pen ? 'L' : 'M'}${((i / 400) * W).toFixed(1)},${this.sy(y).toFixed(1)}`;
       pen = true;
     });
-    el('path', { d, class: cls }, this.svg);
+    return d;
   }
 
   draw(): void {
